@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/shell/Services.h"
+#include "game/shell/config/ConfigAssets.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace brimvale::app {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool driver = false;
+    std::filesystem::path dataDir;   // empty: the user's data directory
+    std::filesystem::path assetDir;  // empty: the assets the build was made from
+    std::uint64_t seed = 1;
+    std::optional<engine::LocalTime> now; // set: the wall clock starts here and runs on game time
+};
+
+// One run of the game: the player's store, the configuration, the engine and the services
+// context the game's facades sit on, with the screens registered. Construction does all of
+// the start-up that can fail (store, configuration) and throws with a message naming what
+// was wrong; `Start` opens the first screen.
+class GameApp {
+public:
+    explicit GameApp(const LaunchOptions& options);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+    ~GameApp();
+
+    void Start();
+
+    engine::Engine& Engine() { return *engine_; }
+    game::GameServices& Services() { return *services_; }
+    platform::KeyValueStore& Store() { return *store_; }
+    const LaunchOptions& Options() const { return options_; }
+
+private:
+    LaunchOptions options_;
+    std::unique_ptr<platform::KeyValueStore> store_;
+    std::unique_ptr<platform::DeviceInfo> device_;
+    game::ConfigAssets config_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameServices> services_;
+};
+
+} // namespace brimvale::app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace brimvale::app {
+
+class GameApp;
+
+// A command that cannot be carried out; its message becomes the answer's "error".
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The automation driver: one JSON command per line in, exactly one JSON answer per line out,
+// in order. Every answer carries "ok"; a failed one carries "error" and changed nothing.
+class Driver {
+public:
+    // A handler reads its arguments from the command and fills the answer; it throws
+    // DriverError for a bad argument.
+    using Handler = std::function<void(const nlohmann::json& command, nlohmann::json& answer)>;
+
+    explicit Driver(GameApp& app);
+
+    void Register(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+
+    // Answers one line. Returns false once the game should quit.
+    bool HandleLine(const std::string& line, std::string& answer);
+    // Reads lines until quit or the end of input.
+    void Run(std::istream& in, std::ostream& out);
+
+    GameApp& App() { return *app_; }
+    void RequestQuit() { quit_ = true; }
+
+private:
+    GameApp* app_;
+    std::map<std::string, Handler> handlers_;
+    bool quit_ = false;
+};
+
+// Helpers for handlers: typed arguments with clear messages.
+const nlohmann::json& RequireField(const nlohmann::json& command, const char* field);
+std::string RequireString(const nlohmann::json& command, const char* field);
+double RequireNumber(const nlohmann::json& command, const char* field);
+
+// The commands of the engine and the shell: step, get, set, clock, load, state, find, log, quit.
+void RegisterCoreCommands(Driver& driver);
+
+} // namespace brimvale::app

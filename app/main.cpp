@@ -1,0 +1,92 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include "GameApp.h"
+#include "driver/Driver.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int)
+{
+    interrupted = true;
+}
+
+// Without the driver the game runs its frame loop in real time until it is interrupted.
+void RunRealTime(brimvale::engine::Engine& engine)
+{
+    using clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::microseconds(16667);
+    auto last = clock::now();
+    while (!interrupted) {
+        std::this_thread::sleep_until(last + frame);
+        const auto now = clock::now();
+        // A long stall (a debugger, a suspended laptop) is not replayed as minutes of play.
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        engine.Frame(dt);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace brimvale;
+
+    CLI::App cli{"Brimvale, a tower puzzle game"};
+    app::LaunchOptions options;
+    std::string dataDir;
+    std::string assetDir;
+    std::string now;
+    cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_flag("--driver", options.driver, "Read JSON commands on standard input, answer on standard output");
+    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
+    cli.add_option("--assets", assetDir, "Folder of the game's assets");
+    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--now", now, "Local wall-clock start, YYYY-MM-DDTHH:MM:SS");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::InitLogging();
+    options.dataDir = dataDir;
+    options.assetDir = assetDir;
+    if (!now.empty()) {
+        options.now = engine::ParseIsoLocalTime(now);
+        if (!options.now) {
+            std::cerr << "--now must be a local time YYYY-MM-DDTHH:MM:SS, got \"" << now << "\"\n";
+            return 2;
+        }
+    }
+    if (options.driver && !options.headless) {
+        std::cerr << "--driver needs --headless\n";
+        return 2;
+    }
+
+    try {
+        app::GameApp game(options);
+        game.Start();
+        if (options.driver) {
+            app::Driver driver(game);
+            driver.Run(std::cin, std::cout);
+        } else {
+            std::signal(SIGINT, OnSignal);
+            std::signal(SIGTERM, OnSignal);
+            if (!options.headless) {
+                spdlog::warn("this build has no window yet; running headless until interrupted");
+            }
+            RunRealTime(game.Engine());
+        }
+    } catch (const std::exception& e) {
+        spdlog::critical("cannot start: {}", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+namespace brimvale::engine {
+
+class Collider;
+class Engine;
+class Object;
+class Transform;
+
+// Behaviour attached to an object. The engine calls the moments below; a component never calls
+// them itself. The order of moments for one component is always
+//   Awake -> OnEnable -> Start -> (FixedUpdate | Update)* -> OnDisable -> OnDestroy
+// with OnEnable/OnDisable repeating as the component or its object is switched on and off.
+// Awake runs when the component is added to an object that is active in the hierarchy, or else
+// when that object first becomes active; Start runs before the component's first FixedUpdate or
+// Update.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Object& GetObject() const { return *object_; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+
+    bool IsAlive() const { return life_->alive; }
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    std::shared_ptr<const LifeToken> Life() const { return life_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend class ActivationWalk;
+    friend class ComponentMoments;
+
+    Object* object_ = nullptr;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnabled_ = false; // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroying_ = false;
+};
+
+// A handle to the component `c` as its own type.
+template <class T>
+Handle<T> HandleTo(T* c)
+{
+    return c == nullptr ? Handle<T>() : Handle<T>(c, c->Life());
+}
+
+// The engine's side door to the protected moments, used by the frame loop and by systems
+// (physics dispatches trigger and collision begins through it).
+class ComponentMoments {
+public:
+    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void Update(Component& c) { c.Update(); }
+    static void Start(Component& c);
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void CollisionEnter(Component& c, Collider& other) { c.OnCollisionEnter(other); }
+    static bool NeedsStart(const Component& c) { return !c.started_; }
+};
+
+} // namespace brimvale::engine

@@ -1,0 +1,329 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+namespace brimvale::engine {
+
+Engine::Engine(std::uint64_t seed) : random_(seed) {}
+
+Engine::~Engine()
+{
+    // Shutting down is one last destruction: every component hears OnDisable and OnDestroy, so
+    // listeners unsubscribe before the things they listen to go away.
+    std::vector<Handle<Object>> roots;
+    for (const auto& root : roots_) {
+        roots.push_back(root->Self());
+    }
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (Object* o = it->Get()) {
+            DestroyNow(*o);
+        }
+    }
+    CollectDestroyed();
+}
+
+Handle<Object> Engine::CreateObject(std::string name, Object* parent)
+{
+    if (parent != nullptr && (!parent->IsAlive() || parent->destroying_)) {
+        return {};
+    }
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object* raw = owned.get();
+    raw->parent_ = parent;
+    (parent == nullptr ? roots_ : parent->children_).push_back(std::move(owned));
+    return raw->Self();
+}
+
+void Engine::Destroy(Object& object)
+{
+    if (object.IsAlive()) {
+        pendingObjectDestroys_.push_back(object.Self());
+    }
+}
+
+void Engine::Destroy(Component& component)
+{
+    if (component.IsAlive()) {
+        pendingComponentDestroys_.push_back(HandleTo(&component));
+    }
+}
+
+namespace {
+
+void CollectSubtree(Object& object, std::vector<Object*>& out)
+{
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectSubtree(object.Child(i), out);
+    }
+}
+
+} // namespace
+
+void Engine::DestroyTree(Object& object)
+{
+    std::vector<Object*> tree;
+    CollectSubtree(object, tree);
+    for (Object* o : tree) {
+        o->destroying_ = true;
+    }
+    // The moments run on handles taken now; anything a callback adds to the doomed tree is
+    // refused (AddComponent and CreateChild check `destroying_`).
+    std::vector<Handle<Component>> components;
+    for (Object* o : tree) {
+        for (const auto& c : o->components_) {
+            components.push_back(HandleTo(c.get()));
+        }
+    }
+    for (auto& handle : components) {
+        if (Component* c = handle.Get(); c != nullptr && c->onEnabled_) {
+            c->onEnabled_ = false;
+            c->destroying_ = true;
+            c->OnDisable();
+        }
+    }
+    for (auto& handle : components) {
+        if (Component* c = handle.Get()) {
+            c->destroying_ = true;
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+        }
+    }
+    tree.clear();
+    CollectSubtree(object, tree);
+    for (Object* o : tree) {
+        o->life_->alive = false;
+        for (const auto& c : o->components_) {
+            c->life_->alive = false;
+        }
+    }
+}
+
+void Engine::DestroyNow(Object& object)
+{
+    if (!object.IsAlive() || object.destroying_) {
+        return;
+    }
+    DestroyTree(object);
+    auto& siblings = object.parent_ == nullptr ? roots_ : object.parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != siblings.end()) {
+        destroyedObjects_.push_back(std::move(*it));
+        siblings.erase(it);
+    }
+}
+
+void Engine::DestroyNow(Component& component)
+{
+    if (!component.IsAlive() || component.destroying_) {
+        return;
+    }
+    component.destroying_ = true;
+    if (component.onEnabled_) {
+        component.onEnabled_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_) {
+        component.OnDestroy();
+    }
+    component.life_->alive = false;
+    auto& list = component.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) {
+        destroyedComponents_.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Engine::CollectDestroyed()
+{
+    // Destructors of released objects may not call back into the engine, but moving the lists
+    // out first keeps this safe even if they do.
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        auto objects = std::move(destroyedObjects_);
+        auto components = std::move(destroyedComponents_);
+        destroyedObjects_.clear();
+        destroyedComponents_.clear();
+    }
+}
+
+Object* Engine::FindByPath(std::string_view path) const
+{
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->IsAlive() && root->Name() == head) {
+            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+bool Engine::LoadScene(const std::string& name)
+{
+    if (!scenes_.Has(name)) {
+        spdlog::error("no screen named \"{}\" is registered", name);
+        return false;
+    }
+    pendingScene_ = name;
+    return true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name)
+{
+    if (!scenes_.Has(name)) {
+        spdlog::error("no screen named \"{}\" is registered", name);
+        return false;
+    }
+    PerformSceneLoad(name);
+    return true;
+}
+
+void Engine::PerformSceneLoad(const std::string& name)
+{
+    std::vector<Handle<Object>> doomed;
+    for (const auto& root : roots_) {
+        if (!root->SurvivesSceneChange()) {
+            doomed.push_back(root->Self());
+        }
+    }
+    for (auto& handle : doomed) {
+        if (Object* o = handle.Get()) {
+            DestroyNow(*o);
+        }
+    }
+    currentScene_ = name;
+    spdlog::info("screen \"{}\" loaded", name);
+    const SceneRegistry::Builder builder = *scenes_.Find(name); // a copy: the builder may register screens
+    builder(*this);
+}
+
+TimerId Engine::After(double delay, Timers::Callback callback, std::shared_ptr<const LifeToken> owner)
+{
+    return timers_.After(clock_.Time(), delay, std::move(callback), std::move(owner));
+}
+
+TimerId Engine::Every(double firstDelay, double interval, Timers::Callback callback,
+                      std::shared_ptr<const LifeToken> owner)
+{
+    return timers_.Every(clock_.Time(), firstDelay, interval, std::move(callback), std::move(owner));
+}
+
+void Engine::CollectLiveComponents(Object& object, std::vector<Handle<Component>>& out) const
+{
+    if (!object.IsAlive() || !object.ActiveSelf()) {
+        return;
+    }
+    for (const auto& c : object.components_) {
+        if (c->IsAlive() && c->IsEnabled()) {
+            out.push_back(HandleTo(c.get()));
+        }
+    }
+    for (const auto& child : object.children_) {
+        CollectLiveComponents(*child, out);
+    }
+}
+
+template <class Fn>
+void Engine::ForEachLiveComponent(Fn&& fn)
+{
+    std::vector<Handle<Component>> live;
+    for (const auto& root : roots_) {
+        CollectLiveComponents(*root, live);
+    }
+    for (auto& handle : live) {
+        Component* c = handle.Get();
+        if (c != nullptr && c->IsActiveAndEnabled()) {
+            fn(*c);
+        }
+    }
+}
+
+void Engine::RunStarts()
+{
+    ForEachLiveComponent([](Component& c) {
+        if (ComponentMoments::NeedsStart(c)) {
+            ComponentMoments::Start(c);
+        }
+    });
+}
+
+void Engine::Frame(double dt)
+{
+    clock_.BeginFrame(dt);
+    tasks_.Drain();
+    if (input_ != nullptr) {
+        input_->Poll();
+    }
+    RunStarts();
+
+    constexpr double step = GameClock::FixedDeltaTime;
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        ForEachLiveComponent([](Component& c) { ComponentMoments::FixedUpdate(c); });
+        if (physics_ != nullptr) {
+            physics_->Step(static_cast<float>(step));
+            physics_->DispatchContacts();
+        }
+        RunStarts(); // anything created by a fixed step starts before its first Update
+    }
+
+    ForEachLiveComponent([](Component& c) {
+        if (ComponentMoments::NeedsStart(c)) {
+            ComponentMoments::Start(c);
+        }
+        ComponentMoments::Update(c);
+    });
+
+    timers_.Advance(clock_.Time());
+    tweens_.Advance(static_cast<float>(dt));
+    ProcessEndOfFrame();
+    if (renderer_ != nullptr) {
+        renderer_->Render();
+    }
+}
+
+void Engine::ProcessEndOfFrame()
+{
+    // Destroys requested during this step may request more; take them in rounds.
+    while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto objects = std::move(pendingObjectDestroys_);
+        auto components = std::move(pendingComponentDestroys_);
+        pendingObjectDestroys_.clear();
+        pendingComponentDestroys_.clear();
+        for (auto& handle : components) {
+            if (Component* c = handle.Get()) {
+                DestroyNow(*c);
+            }
+        }
+        for (auto& handle : objects) {
+            if (Object* o = handle.Get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
+    if (!pendingScene_.empty()) {
+        const std::string name = std::exchange(pendingScene_, {});
+        PerformSceneLoad(name);
+    }
+    CollectDestroyed();
+}
+
+void Engine::Advance(double seconds, double frameLength)
+{
+    const auto whole = static_cast<long long>(std::floor(seconds / frameLength + 1e-9));
+    for (long long i = 0; i < whole; ++i) {
+        Frame(frameLength);
+    }
+    const double rest = seconds - static_cast<double>(whole) * frameLength;
+    if (rest > 1e-9) {
+        Frame(rest);
+    }
+}
+
+} // namespace brimvale::engine

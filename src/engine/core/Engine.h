@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FrameSystems.h"
+#include "engine/core/Object.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/tasks/TaskQueue.h"
+#include "engine/time/GameClock.h"
+#include "engine/time/Random.h"
+#include "engine/time/WallClock.h"
+#include "engine/timing/Timers.h"
+#include "engine/tween/TweenManager.h"
+
+namespace brimvale::engine {
+
+// The running game: the objects of the loaded screen and those that survive screen changes,
+// the two clocks, the random generator, timed calls, tweens and the main-thread task queue,
+// and the frame loop that drives them in a fixed order:
+//   tasks -> input -> fixed steps of 0.02 s (FixedUpdate, physics, contacts) -> Update
+//   -> timed calls and tweens -> end-of-frame destruction and pending screen load -> render.
+// Every walk over objects, components, timers and tweens stays correct when a callback creates
+// or destroys things in the middle of it.
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // --- objects -------------------------------------------------------------------------
+    Handle<Object> CreateObject(std::string name, Object* parent = nullptr);
+    // Destroyed at the end of the frame (the object stays usable until then).
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    // Destroyed now: OnDisable and OnDestroy run at once, handles go dead at once, and the
+    // object leaves the hierarchy. Its memory is released at the end of the frame, so the
+    // caller may still be running inside one of its components.
+    void DestroyNow(Object& object);
+    void DestroyNow(Component& component);
+
+    std::size_t RootCount() const { return roots_.size(); }
+    Object& RootAt(std::size_t index) const { return *roots_.at(index); }
+    // An object by a path of names from a root ("Canvas/Popups/SettingPopup"), active or not.
+    Object* FindByPath(std::string_view path) const;
+
+    // The first component of type T on an object that is active in the hierarchy, in
+    // hierarchy order; empty if there is none.
+    template <class T>
+    Handle<T> FindFirstActive() const;
+
+    // --- screens -------------------------------------------------------------------------
+    SceneRegistry& Scenes() { return scenes_; }
+    // Loads at the end of the current frame (or of the next one, when called between frames).
+    bool LoadScene(const std::string& name);
+    // Loads at once: used at launch and by tests.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& CurrentScene() const { return currentScene_; }
+
+    // --- time ----------------------------------------------------------------------------
+    const GameClock& Clock() const { return clock_; }
+    double Time() const { return clock_.Time(); }
+    float DeltaTime() const { return clock_.DeltaTime(); }
+    WallClock& Wall() { return wall_; }
+    const WallClock& Wall() const { return wall_; }
+    Random& Rng() { return random_; }
+
+    Timers& GetTimers() { return timers_; }
+    TimerId After(double delay, Timers::Callback callback, std::shared_ptr<const LifeToken> owner = {});
+    TimerId Every(double firstDelay, double interval, Timers::Callback callback,
+                  std::shared_ptr<const LifeToken> owner = {});
+    TweenManager& Tweens() { return tweens_; }
+    TaskQueue& MainThread() { return tasks_; }
+
+    // --- frame loop ----------------------------------------------------------------------
+    void SetInput(InputSystem* input) { input_ = input; }
+    void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+    void SetRenderer(RenderSystem* renderer) { renderer_ = renderer; }
+
+    // One frame of `dt` seconds of game time.
+    void Frame(double dt);
+    // Runs whole frames of `frameLength` until `seconds` of game time have passed.
+    void Advance(double seconds, double frameLength = 1.0 / 60.0);
+    // Releases the memory of objects destroyed so far (the frame loop does this itself).
+    void CollectDestroyed();
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void RunStarts();
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+    void CollectLiveComponents(Object& object, std::vector<Handle<Component>>& out) const;
+    void DestroyTree(Object& object);
+    void ProcessEndOfFrame();
+    void PerformSceneLoad(const std::string& name);
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<std::unique_ptr<Object>> destroyedObjects_;
+    std::vector<std::unique_ptr<Component>> destroyedComponents_;
+    std::vector<Handle<Object>> pendingObjectDestroys_;
+    std::vector<Handle<Component>> pendingComponentDestroys_;
+
+    SceneRegistry scenes_;
+    std::string currentScene_;
+    std::string pendingScene_;
+
+    GameClock clock_;
+    WallClock wall_{clock_};
+    Random random_;
+    Timers timers_;
+    TweenManager tweens_;
+    TaskQueue tasks_;
+    double fixedAccumulator_ = 0;
+
+    InputSystem* input_ = nullptr;
+    PhysicsSystem* physics_ = nullptr;
+    RenderSystem* renderer_ = nullptr;
+};
+
+template <class T>
+Handle<T> Engine::FindFirstActive() const
+{
+    for (const auto& root : roots_) {
+        if (root->IsAlive() && root->ActiveSelf()) {
+            if (auto found = root->GetComponentInChildren<T>(false)) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace brimvale::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace brimvale::engine {
+
+class Object;
+
+// Where an object stands: local values relative to its parent, world values derived through
+// the parent chain. Rotation is in degrees, counter-clockwise, and may exceed 360.
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Vec2 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 position) { localPosition_ = position; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec2 scale) { localScale_ = scale; }
+
+    Vec2 Position() const;
+    void SetPosition(Vec2 world);
+    float Rotation() const;
+    Vec2 LossyScale() const;
+
+    // Local point of this object to world space, and back.
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+    Object& GetObject() const { return *owner_; }
+
+private:
+    const Transform* ParentTransform() const;
+
+    Object* owner_;
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+};
+
+} // namespace brimvale::engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace brimvale::game {
+
+// A configuration file that cannot be used. Start-up stops on it; the message alone must
+// tell a designer which file and which field to fix, e.g.
+//   assets/config/game.json: field "Levels[3]": expected a string, got a number
+class ConfigError : public std::runtime_error {
+public:
+    explicit ConfigError(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace brimvale::game

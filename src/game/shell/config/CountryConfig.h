@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brimvale::game {
+
+struct CountryData {
+    std::string Name; // shown in the picker
+    std::string Code; // two upper-case letters; also the country's leaderboard table
+    std::string Icon; // flag picture
+};
+
+// The country list of the login screen, in picker order. It holds "US", the fallback for
+// regions that are not listed.
+struct CountryConfig {
+    std::vector<CountryData> CountryDatas;
+};
+
+} // namespace brimvale::game
