@@ -27,10 +27,10 @@ void Playable::AdvanceTo(double t) {
         state_ = State::Killed;
         return;
     }
-    busy_ = true;
+    const Busy busy(*this);
     Step(t);
-    // A callback asked to complete this step while it was running; finish the frame's work first so
-    // the callbacks still fire in time order, then run to the end.
+    // A callback asked to complete this step while it was running; the frame's work is finished
+    // first so callbacks still fire in time order, then the step runs to its end.
     while (completeRequested_ && state_ == State::Playing && !Stopped()) {
         completeRequested_ = false;
         RunToEnd();
@@ -38,7 +38,6 @@ void Playable::AdvanceTo(double t) {
     completeRequested_ = false;
     if (killRequested_) state_ = State::Killed;
     killRequested_ = false;
-    busy_ = false;
 }
 
 void Playable::Kill(bool complete) {
@@ -50,9 +49,8 @@ void Playable::Kill(bool complete) {
             return;
         }
         if (TargetAlive()) {
-            busy_ = true;
+            const Busy busy(*this);
             RunToEnd();
-            busy_ = false;
         }
     }
     state_ = State::Killed;

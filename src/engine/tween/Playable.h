@@ -77,6 +77,19 @@ private:
     virtual int ChildCount() const { return 0; }
     virtual Playable* ChildAt(int index) const;
 
+    // Marks the step as running for the length of a call, also when a callback throws, so a later
+    // frame can still play it.
+    class Busy {
+    public:
+        explicit Busy(Playable& playable) : playable_(playable) { playable_.busy_ = true; }
+        ~Busy() { playable_.busy_ = false; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Playable& playable_;
+    };
+
     Playable* parent_ = nullptr;
     bool busy_ = false;
     bool completeRequested_ = false;

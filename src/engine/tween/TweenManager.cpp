@@ -43,10 +43,15 @@ void TweenManager::Advance(float dt) {
         message << "TweenManager::Advance: dt must be a finite number of seconds >= 0, got " << dt;
         throw std::invalid_argument(message.str());
     }
-    struct Advancing {
-        bool& flag;
-        explicit Advancing(bool& f) : flag(f) { flag = true; }
-        ~Advancing() { flag = false; }
+    class Advancing {
+    public:
+        explicit Advancing(bool& flag) : flag_(flag) { flag_ = true; }
+        ~Advancing() { flag_ = false; }
+        Advancing(const Advancing&) = delete;
+        Advancing& operator=(const Advancing&) = delete;
+
+    private:
+        bool& flag_;
     } advancing(advancing_);
     Walk walk(*this);
     // entries_ does not change during the walk (new tweens go to started_), so indices stay valid.

@@ -15,7 +15,7 @@ namespace brimvale::engine {
 //
 // Callbacks may start and kill tweens, their own included, while Advance or Kill runs: a tween
 // started from a callback begins on the next Advance, and killed tweens are only flagged during the
-// walk and removed once it has finished.
+// walk and removed once it has finished. Main thread only, like everything that touches objects.
 class TweenManager {
 public:
     TweenManager() = default;

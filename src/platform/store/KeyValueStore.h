@@ -7,7 +7,9 @@ namespace brimvale::platform {
 
 // The player's persistent key-value store: string keys, each holding either a 32-bit
 // integer or a string. A read names the value to return when the key is absent (or holds
-// the other kind of value). Every write is durable when the call returns.
+// the other kind of value). Every write is durable when the call returns. Writes never throw:
+// a write the disk refuses is logged, still answered by later reads, and retried by the
+// implementation (see SqliteStore), because the game has no better answer to a full disk.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;

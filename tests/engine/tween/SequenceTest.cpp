@@ -102,25 +102,29 @@ TEST(Sequence, OneLongFramePlaysEveryStepInTimeOrder) {
     EXPECT_EQ(y.value, 1.0f);
 }
 
-TEST(Sequence, LoopsReplayFromWhereTheFirstPassStarted) {
+TEST(Sequence, LoopsReplayFromWhereTheFirstPassFoundTheTarget) {
     TweenManager tweens;
     Probe<float> x;
     int calls = 0;
     int completions = 0;
     Sequence sequence;
-    sequence.Append(Linear(Tween::To(x.Get(), x.Set(), 1.0f, 1.0f)))
+    sequence.AppendInterval(0.5f)
+        .Append(Linear(Tween::To(x.Get(), x.Set(), 1.0f, 1.0f)))
         .AppendCallback([&] { ++calls; })
+        .Append(Linear(Tween::To(x.Get(), x.Set(), 3.0f, 0.5f)))
         .SetLoops(3)
         .OnComplete([&] { ++completions; });
     tweens.Play(sequence);
 
-    tweens.Advance(1.5f);
+    tweens.Advance(2.25f); // the second pass, still in its opening interval
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(x.value, 0.0f);
+    tweens.Advance(0.75f);
     EXPECT_FLOAT_EQ(x.value, 0.5f);
     tweens.Advance(10.0f);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(x.value, 1.0f);
+    EXPECT_EQ(x.value, 3.0f);
 }
 
 TEST(Sequence, AStepIsCopiedInSoOneValueCanBeAppendedTwice) {

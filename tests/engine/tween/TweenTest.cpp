@@ -139,8 +139,9 @@ TEST(Tween, ShortestRotationGoesTheShortWayRound) {
 }
 
 TEST(Tween, JumpHopsOverTheLineAndLandsExactlyOnTheEnd) {
-    const Vec2 start{0.1f, 0.3f};
-    const Vec2 end{2.7f, -1.3f};
+    // Values for which start + (end - start) * 1 misses end by a rounding step.
+    const Vec2 start{-0.4f, 0.3f};
+    const Vec2 end{1.7f, -1.3f};
     {
         TweenManager tweens;
         Probe<Vec2> probe;
