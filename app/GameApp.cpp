@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/progression/ProgressionSetup.h"
 #include "game/shell/data/Constants.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DeviceClock.h"
@@ -47,6 +48,7 @@ GameApp::GameApp(const LaunchOptions& options)
         engine_->Wall().UseSource(platform::DeviceLocalNow);
     }
     services_ = std::make_unique<game::GameServices>(*engine_, *store_, *device_);
+    game::InstallProgression(*services_);
     RegisterScenes(*engine_, config_);
 }
 
