@@ -7,6 +7,7 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/settings/Settings.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 
@@ -48,6 +49,7 @@ GameApp::GameApp(const LaunchOptions& options)
         engine_->Wall().UseSource(platform::DeviceLocalNow);
     }
     services_ = std::make_unique<game::GameServices>(*engine_, *store_, *device_);
+    services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
     game::InstallProgression(*services_);
     RegisterScenes(*engine_, config_);
 }

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "game/ads/AdController.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/sound/SoundController.h"
@@ -19,6 +20,7 @@ void BuildManagers(engine::Engine& engine, const game::ConfigAssets& config)
     engine::Handle<engine::Object> managers = engine.CreateObject("Managers");
     managers->AddComponent<game::ConfigController>(config);
     managers->AddComponent<game::SoundController>();
+    managers->AddComponent<game::AdController>();
 }
 
 } // namespace

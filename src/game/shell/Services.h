@@ -13,6 +13,7 @@
 #include "game/shell/config/ConfigAssets.h"
 #include "game/shell/events/EventHub.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/settings/Settings.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace brimvale::game {
@@ -65,6 +66,10 @@ public:
     HandOverSlots Slots;
     ShellHooks Hooks;
     ActivityLog Log;
+    platform::Settings Settings;
+    // The name of the level instance now loaded; the level events of analytics report it. Set by
+    // the level loop, which sits above the analytics facade.
+    std::string LevelInstanceName;
     // The registered component of each singleton type.
     std::unordered_map<std::type_index, engine::Handle<engine::Component>> Singletons;
 
