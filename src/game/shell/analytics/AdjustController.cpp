@@ -1,4 +1,4 @@
-#include "game/ads/AdjustController.h"
+#include "game/shell/analytics/AdjustController.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/ShellFixture.h"
 #include "game/ads/AdController.h"
-#include "game/ads/AdjustController.h"
-#include "game/ads/AnalyticController.h"
+#include "game/shell/analytics/AdjustController.h"
+#include "game/shell/analytics/AnalyticController.h"
 #include "game/shell/data/Data.h"
 
 using namespace brimvale;

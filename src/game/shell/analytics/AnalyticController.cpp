@@ -1,4 +1,4 @@
-#include "game/ads/AnalyticController.h"
+#include "game/shell/analytics/AnalyticController.h"
 
 #include "game/shell/Services.h"
 #include "game/shell/data/Constants.h"
