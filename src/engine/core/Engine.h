@@ -78,6 +78,8 @@ public:
     // --- frame loop ----------------------------------------------------------------------
     void SetInput(InputSystem* input) { input_ = input; }
     void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+    // The physics system plugged in, or null; physics components find their world through it.
+    PhysicsSystem* Physics() const { return physics_; }
     void SetRenderer(RenderSystem* renderer) { renderer_ = renderer; }
 
     // One frame of `dt` seconds of game time.

@@ -1,6 +1,8 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/ActivationWalk.h"
 #include "engine/core/Engine.h"
@@ -36,6 +38,15 @@ void Object::SetActive(bool active)
     if (parentActive) {
         ActivationWalk::Refresh(*this);
     }
+}
+
+void Object::SetLayer(int layer)
+{
+    if (layer < 0 || layer >= LayerCount) {
+        throw std::out_of_range("object \"" + name_ + "\": layer must be 0 to " + std::to_string(LayerCount - 1) +
+                                ", got " + std::to_string(layer));
+    }
+    layer_ = layer;
 }
 
 Object& Object::Root()

@@ -35,6 +35,11 @@ public:
     // component of this object and its children.
     void SetActive(bool active);
 
+    // The collision layer (0 to LayerCount - 1) that every collider on this object takes.
+    static constexpr int LayerCount = 32;
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
     Engine& GetEngine() const { return *engine_; }
@@ -79,6 +84,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool survivesSceneChange_ = false;
     bool destroying_ = false;

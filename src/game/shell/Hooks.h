@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/shell/config/AchievementType.h"
+#include "game/shell/config/DailyQuestType.h"
 
 namespace brimvale::game {
 
@@ -15,6 +16,25 @@ struct ShellHooks {
     std::function<void(AchievementType, std::int32_t)> IncreaseAchievementByType;
     std::function<void()> CommitAchievementCounters;
     std::function<void()> CommitDailyQuestCounters;
+
+    // The level loop's counters that daily quests keep, and the attempt's temporary counters
+    // dropped on a replay.
+    std::function<void(DailyQuestType, std::int32_t)> IncreaseDailyQuestByType;
+    std::function<void()> DiscardAchievementCounters;
+    std::function<void()> DiscardDailyQuestCounters;
+
+    // The home screen's start-up checks that belong to later subsystems, in the order it runs
+    // them: castles completed, the two reminders, whether an update is out, the seasonal top-100.
+    std::function<void()> CheckCompleteCastleAchievements;
+    std::function<void()> CheckCompleteCastleDailyQuests;
+    std::function<void()> CheckDailyQuestRepeat;
+    std::function<void()> CheckDailyRewardRepeat;
+    std::function<bool()> HasNewUpdate;
+    std::function<void()> CheckEventTop100;
+    // Opens the login screen with a step to run once the player has logged in.
+    std::function<void(std::function<void()>)> ShowLoginThen;
+    // Stores a number as the seasonal currency total (the test popup's third field).
+    std::function<void(std::int32_t)> SetEventCurrencyTotal;
 
     // The configuration registry's reset on its first frame, in this order.
     std::function<void()> ResetHeroSkins;

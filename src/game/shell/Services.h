@@ -14,6 +14,7 @@
 #include "game/shell/events/EventHub.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/settings/Settings.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace brimvale::game {
@@ -67,6 +68,8 @@ public:
     ShellHooks Hooks;
     ActivityLog Log;
     platform::Settings Settings;
+    // The social network's SDK; none in runs that have no use for it.
+    platform::SocialNetwork* Social = nullptr;
     // The name of the level instance now loaded; the level events of analytics report it. Set by
     // the level loop, which sits above the analytics facade.
     std::string LevelInstanceName;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace brimvale::engine {
+
+// One texture of the renderer, owned: art rasterised at a size, or a rendered line of text.
+class Texture {
+public:
+    Texture() = default;
+    // Uploads the surface (which stays the caller's) with alpha blending on.
+    Texture(SDL_Renderer* renderer, SDL_Surface* surface);
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    bool IsValid() const { return texture_ != nullptr; }
+    SDL_Texture* Sdl() const { return texture_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::size_t Bytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace brimvale::engine

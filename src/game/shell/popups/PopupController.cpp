@@ -1,0 +1,114 @@
+#include "game/shell/popups/PopupController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "game/shell/sound/SoundController.h"
+
+namespace brimvale::game {
+
+void PopupController::OnSingletonAwake()
+{
+    GetObject().SetSurvivesSceneChange();
+    if (canvas_) {
+        canvas_->GetObject().SetSurvivesSceneChange();
+    }
+    Init();
+    if (engine::Canvas* canvas = canvas_.Get()) {
+        canvas->Match = MatchFor(screenAspect_);
+    }
+}
+
+void PopupController::Init()
+{
+    engine::Canvas* canvas = canvas_.Get();
+    if (canvas == nullptr) {
+        spdlog::error("the popup controller has no canvas; no popup can be shown");
+        return;
+    }
+    int sortingOrder = 0;
+    for (const PopupTemplate& popupTemplate : templates_) {
+        if (Find(popupTemplate.Key) != nullptr) {
+            spdlog::error("popup {} has a second template; only the first is used", popupTemplate.Name);
+            continue;
+        }
+        engine::Handle<Popup> popup = popupTemplate.Build(canvas->GetObject());
+        if (!popup) {
+            spdlog::error("popup {} could not be built", popupTemplate.Name);
+            continue;
+        }
+        popup->GetObject().SetName(popupTemplate.Name);
+        popup->GetObject().SetActive(false);
+        popup->Init();
+        if (engine::Canvas* own = popup->Canvas()) {
+            own->SortingOrder = sortingOrder;
+        }
+        ++sortingOrder;
+        if (engine::CanvasGroup* group = popup->CanvasGroup()) {
+            group->Alpha = 0;
+            group->Interactable = false;
+        }
+        dictionary_.push_back(Registered{popupTemplate.Key, popupTemplate.Name, popup});
+    }
+}
+
+Popup* PopupController::Find(const void* key) const
+{
+    for (const Registered& entry : dictionary_) {
+        if (entry.key == key) {
+            return entry.popup.Get();
+        }
+    }
+    return nullptr;
+}
+
+Popup* PopupController::FindByName(const std::string& name) const
+{
+    for (const Registered& entry : dictionary_) {
+        if (entry.name == name) {
+            return entry.popup.Get();
+        }
+    }
+    return nullptr;
+}
+
+void PopupController::Show(const void* key)
+{
+    Popup* popup = Find(key);
+    if (popup == nullptr) {
+        return;
+    }
+    if (auto* sound = SoundController::Instance()) {
+        sound->PlayOnce(SoundType::OpenPopup);
+    }
+    popup->Show();
+}
+
+void PopupController::Hide(const void* key)
+{
+    if (Popup* popup = Find(key)) {
+        popup->Hide();
+    }
+}
+
+void PopupController::HideAll()
+{
+    for (const Registered& entry : dictionary_) {
+        if (Popup* popup = entry.popup.Get()) {
+            popup->Hide();
+        }
+    }
+}
+
+std::vector<std::string> PopupController::ShownNames() const
+{
+    std::vector<std::string> names;
+    for (const Registered& entry : dictionary_) {
+        if (const Popup* popup = entry.popup.Get(); popup != nullptr && popup->IsShown()) {
+            names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+} // namespace brimvale::game

@@ -1,0 +1,72 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "game/ShellFixture.h"
+#include "game/shell/SeasonalEvent.h"
+#include "game/shell/data/Data.h"
+#include "game/shell/screens/DebugPopup.h"
+#include "game/shell/screens/LoadingController.h"
+
+using namespace brimvale;
+using namespace brimvale::game;
+using ScreensTest = brimvale::testing::ShellTest;
+
+TEST_F(ScreensTest, LoadingFillsForTwoSecondsThenOpensHomeAndKeepsTheIdentity)
+{
+    bool homeBuilt = false;
+    engine.Scenes().Register("HomeScene", [&](engine::Engine&) { homeBuilt = true; });
+    auto bar = engine.CreateObject("Bar")->AddComponent<engine::Image>();
+    bar->FillAmount = 0.1f;
+    engine.CreateObject("Loading")->AddComponent<LoadingController>(bar);
+
+    engine.Advance(1.9);
+    EXPECT_FALSE(homeBuilt);
+    const std::string id = Data::CustomId();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(id[8], '-');
+    EXPECT_EQ(id[14], '4');
+    engine.Advance(0.2);
+    EXPECT_TRUE(homeBuilt);
+
+    engine.CreateObject("LoadingAgain")->AddComponent<LoadingController>(engine::Handle<engine::Image>());
+    engine.Frame(0.01);
+    EXPECT_EQ(Data::CustomId(), id); // written once only
+}
+
+TEST_F(ScreensTest, DebugPopupTakesWholeNumbersAndSaysWhenAFieldIsNot)
+{
+    auto object = engine.CreateObject("DebugPopup");
+    auto field = [&](const char* name) {
+        return DebugPopup::Field{object->CreateChild(name)->AddComponent<engine::InputField>(),
+                                 object->CreateChild(std::string(name) + "Warning")->AddComponent<engine::Text>()};
+    };
+    auto popup = object->AddComponent<DebugPopup>(field("Level"), field("Coin"), field("Pumpkin"));
+    popup->Init();
+    Data::SetCoinTotal(40);
+
+    popup->LevelInput.Input->Value = "5";
+    popup->CoinInput.Input->Value = "12abc";
+    popup->OnClickOKButton();
+    EXPECT_EQ(Data::IndexLevelCurrent(), 4);
+    EXPECT_EQ(Data::CoinTotal(), 40);
+    EXPECT_EQ(popup->CoinInput.Warning->Content, DebugPopup::NotANumber);
+    EXPECT_EQ(popup->LevelInput.Warning->Content, "");
+    EXPECT_TRUE(popup->IsShown()); // stays open so the tester sees why
+
+    popup->CoinInput.Input->Value = "";
+    popup->OnClickOKButton();
+    EXPECT_EQ(Data::CoinTotal(), 40);
+    EXPECT_FALSE(popup->IsShown());
+}
+
+TEST(SeasonalEventWindow, RunsUntilTheSecondOfDecember)
+{
+    const std::vector<std::pair<engine::LocalTime, bool>> cases{
+        {engine::MakeLocalTime(2026, 12, 1, 23, 59, 59), true},
+        {engine::MakeLocalTime(2026, 12, 2, 0, 0, 0), false},
+        {engine::MakeLocalTime(2026, 12, 31, 12, 0, 0), false},
+        {engine::MakeLocalTime(2027, 1, 1, 0, 0, 0), true},
+    };
+    for (const auto& [now, running] : cases) {
+        EXPECT_EQ(SeasonalEvent::IsRunning(now), running) << engine::FormatIsoLocalTime(now);
+    }
+}
