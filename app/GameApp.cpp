@@ -48,17 +48,35 @@ GameApp::GameApp(const LaunchOptions& options)
     } else {
         engine_->Wall().UseSource(platform::DeviceLocalNow);
     }
+    PresentationOptions presentation;
+    presentation.headless = options.headless;
+    presentation.width = options.windowWidth;
+    presentation.height = options.windowHeight;
+    presentation.fullscreen = options.fullscreen;
+    presentation.assetDir = AssetDirectory(options);
+    presentation_ = std::make_unique<app::Presentation>(*engine_, presentation);
+
     services_ = std::make_unique<game::GameServices>(*engine_, *store_, *device_);
+    social_ = std::make_unique<platform::DesktopSocialNetwork>();
+    services_->Social = social_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
     game::InstallProgression(*services_);
-    RegisterScenes(*engine_, config_);
+    SceneContext scenes;
+    scenes.config = &config_;
+    scenes.audio = presentation_->Audio();
+    app::Presentation* shown = presentation_.get();
+    scenes.screenAspect = [shown] { return shown->Aspect(); };
+    RegisterScenes(*engine_, scenes);
 }
 
 GameApp::~GameApp()
 {
-    // The engine goes first: its components unsubscribe from the services while they exist.
-    engine_.reset();
+    // Objects go first, while the services they unsubscribe from and the physics and drawing
+    // they use still exist; then the systems, then the engine.
+    engine_->DestroyAllObjects();
+    presentation_.reset();
     services_.reset();
+    engine_.reset();
 }
 
 void GameApp::Start()

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "Presentation.h"
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
 #include "game/shell/config/ConfigAssets.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace brimvale::app {
@@ -21,6 +23,9 @@ struct LaunchOptions {
     std::filesystem::path assetDir;  // empty: the assets the build was made from
     std::uint64_t seed = 1;
     std::optional<engine::LocalTime> now; // set: the wall clock starts here and runs on game time
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
 };
 
 // One run of the game: the player's store, the configuration, the engine and the services
@@ -39,6 +44,7 @@ public:
     engine::Engine& Engine() { return *engine_; }
     game::GameServices& Services() { return *services_; }
     platform::KeyValueStore& Store() { return *store_; }
+    app::Presentation& Presentation() { return *presentation_; }
     const LaunchOptions& Options() const { return options_; }
 
 private:
@@ -46,7 +52,9 @@ private:
     std::unique_ptr<platform::KeyValueStore> store_;
     std::unique_ptr<platform::DeviceInfo> device_;
     game::ConfigAssets config_;
+    std::unique_ptr<platform::SocialNetwork> social_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<app::Presentation> presentation_;
     std::unique_ptr<game::GameServices> services_;
 };
 

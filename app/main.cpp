@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <cstdio>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,8 @@
 
 #include "GameApp.h"
 #include "driver/Driver.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Window.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -20,19 +23,26 @@ void OnSignal(int)
     interrupted = true;
 }
 
-// Without the driver the game runs its frame loop in real time until it is interrupted.
-void RunRealTime(brimvale::engine::Engine& engine)
+// Without the driver the game runs its frame loop in real time until the window is closed or
+// the process is interrupted. With a window, presenting waits for the display (vsync); headless,
+// the loop sleeps to a 60 Hz pace itself.
+void RunRealTime(brimvale::app::GameApp& game)
 {
     using clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::microseconds(16667);
+    brimvale::engine::Window* window = game.Presentation().GetWindow();
     auto last = clock::now();
-    while (!interrupted) {
-        std::this_thread::sleep_until(last + frame);
+    while (!interrupted && !game.Presentation().Input().QuitRequested()) {
+        if (window == nullptr) {
+            std::this_thread::sleep_until(last + frame);
+        } else if (!window->IsVisible()) {
+            window->WaitWhileHidden(100);
+        }
         const auto now = clock::now();
         // A long stall (a debugger, a suspended laptop) is not replayed as minutes of play.
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
-        engine.Frame(dt);
+        game.Engine().Frame(dt);
     }
 }
 
@@ -53,6 +63,9 @@ int main(int argc, char** argv)
     cli.add_option("--assets", assetDir, "Folder of the game's assets");
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_option("--now", now, "Local wall-clock start, YYYY-MM-DDTHH:MM:SS");
+    std::string windowSize = "540x960";
+    cli.add_option("--window", windowSize, "Window (or headless picture) size, WxH");
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     CLI11_PARSE(cli, argc, argv);
 
     engine::InitLogging();
@@ -64,6 +77,12 @@ int main(int argc, char** argv)
             std::cerr << "--now must be a local time YYYY-MM-DDTHH:MM:SS, got \"" << now << "\"\n";
             return 2;
         }
+    }
+    if (std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
+        options.windowWidth < 64 || options.windowHeight < 64 || options.windowWidth > 8192 ||
+        options.windowHeight > 8192) {
+        std::cerr << "--window must be WxH between 64 and 8192, got \"" << windowSize << "\"\n";
+        return 2;
     }
     if (options.driver && !options.headless) {
         std::cerr << "--driver needs --headless\n";
@@ -79,10 +98,7 @@ int main(int argc, char** argv)
         } else {
             std::signal(SIGINT, OnSignal);
             std::signal(SIGTERM, OnSignal);
-            if (!options.headless) {
-                spdlog::warn("this build has no window yet; running headless until interrupted");
-            }
-            RunRealTime(game.Engine());
+            RunRealTime(game);
         }
     } catch (const std::exception& e) {
         spdlog::critical("cannot start: {}", e.what());

@@ -4,7 +4,10 @@
 #include "GameApp.h"
 #include "driver/Driver.h"
 #include "engine/time/LocalTime.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/shell/Services.h"
+#include "game/shell/popups/PopupController.h"
 #include "game/shell/data/Data.h"
 
 namespace brimvale::app {
@@ -108,6 +111,10 @@ void State(Driver& driver, const json&, json& answer)
     answer["coins"] = game::Data::CoinTotal();
     answer["time"] = engine.Time();
     answer["now"] = engine::FormatIsoLocalTime(engine.Wall().Now());
+    answer["popups"] = json::array();
+    if (auto* popups = game::PopupController::Instance()) {
+        answer["popups"] = popups->ShownNames();
+    }
     if (game::Services().Config.Game != nullptr) { // the player's settings read the configuration's defaults
         answer["player"] = {
             {"sound", game::Data::SoundState()},
@@ -132,6 +139,11 @@ void Find(Driver& driver, const json& command, json& answer)
     if (object != nullptr) {
         answer["active"] = object->ActiveInHierarchy();
         answer["position"] = PositionOf(*object);
+        if (auto text = object->GetComponent<engine::Text>()) {
+            answer["text"] = text->Content;
+        } else if (auto field = object->GetComponent<engine::InputField>()) {
+            answer["text"] = field->Value;
+        }
     }
 }
 

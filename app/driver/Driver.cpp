@@ -11,6 +11,7 @@ using nlohmann::json;
 Driver::Driver(GameApp& app) : app_(&app)
 {
     RegisterCoreCommands(*this);
+    RegisterScreenCommands(*this);
 }
 
 bool Driver::HandleLine(const std::string& line, std::string& answerText)

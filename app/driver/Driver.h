@@ -52,5 +52,7 @@ double RequireNumber(const nlohmann::json& command, const char* field);
 
 // The commands of the engine and the shell: step, get, set, clock, load, state, find, log, quit.
 void RegisterCoreCommands(Driver& driver);
+// The commands of the screens: click, tap, screenshot, type, back.
+void RegisterScreenCommands(Driver& driver);
 
 } // namespace brimvale::app

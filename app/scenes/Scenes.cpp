@@ -1,36 +1,157 @@
 #include "scenes/Scenes.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/ads/AdController.h"
+#include "game/progression/coins/CoinTotal.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Constants.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shell/screens/DebugButton.h"
+#include "game/shell/screens/HomeController.h"
+#include "game/shell/screens/LoadingController.h"
 #include "game/shell/sound/SoundController.h"
+#include "scenes/PopupTemplates.h"
+#include "scenes/UiKit.h"
 
 namespace brimvale::app {
 
+using namespace engine;
+using ui::Place;
+
 namespace {
 
+// Every canvas sorts against every other, nested or not, and each popup's own canvas takes its
+// template's index (0, 1, ...) as its order; so the screens draw below 0.
+constexpr int ScreenOrder = -100;
+constexpr int PopupOrder = 100;
+
 // The long-lived controllers. The configuration registry comes first: every other component
-// may read it as soon as it is created. On later arrivals at the first screen the survivors
-// already exist; the singletons' own rule removes the duplicates.
-void BuildManagers(engine::Engine& engine, const game::ConfigAssets& config)
+// may read it as soon as it is created. On later arrivals at the first screen they exist
+// already.
+void BuildManagers(Engine& engine, const SceneContext& context)
 {
     if (engine.FindByPath("Managers") != nullptr) {
         return;
     }
-    engine::Handle<engine::Object> managers = engine.CreateObject("Managers");
-    managers->AddComponent<game::ConfigController>(config);
-    managers->AddComponent<game::SoundController>();
+    Handle<Object> managers = engine.CreateObject("Managers");
+    managers->AddComponent<game::ConfigController>(*context.config);
+    managers->AddComponent<game::SoundController>(context.audio);
     managers->AddComponent<game::AdController>();
+    Handle<Object> popupCanvas = ui::ScreenCanvas(engine, "PopupCanvas", PopupOrder, context.screenAspect());
+    managers->AddComponent<game::PopupController>(PopupTemplates(), popupCanvas->GetComponent<engine::Canvas>(),
+                                                  context.screenAspect());
+}
+
+Handle<Object> Background(Engine& engine, const SceneContext& context, const std::string& art)
+{
+    Handle<Object> canvas = ui::ScreenCanvas(engine, "Canvas", ScreenOrder, context.screenAspect());
+    ui::Stretched(*canvas, "Background")->AddComponent<Image>(art);
+    return canvas;
+}
+
+void BuildLoading(Engine& engine, const SceneContext& context)
+{
+    BuildManagers(engine, context);
+    Handle<Object> canvas = Background(engine, context, "backgrounds/loading.svg");
+    ui::Label(*canvas, "Title", "Brimvale", ui::OnButton(130), Place::TopCentre(480, {1000, 180}));
+    Handle<Object> bar = ui::Element(*canvas, "LoadingBar", Place::BottomCentre(300, {800, 80}));
+    bar->AddComponent<Image>("ui/loading_bar_back.svg");
+    Handle<Image> fill = ui::Stretched(*bar, "Fill")->AddComponent<Image>("ui/loading_bar_fill.svg");
+    fill->Fill = FillMethod::Horizontal;
+    fill->FillAmount = 0.05f;
+    ui::Label(*canvas, "Caption", "Loading...", ui::OnButton(40), Place::BottomCentre(220, {600, 60}));
+    canvas->AddComponent<game::LoadingController>(fill);
+}
+
+void BuildHome(Engine& engine, const SceneContext& context)
+{
+    Handle<Object> canvas = Background(engine, context, "backgrounds/home.svg");
+    Handle<Object> eventButton;
+    // The controller is created last, once its buttons exist; the lambdas read it then.
+    auto homeHandle = std::make_shared<Handle<game::HomeController>>();
+    auto on = [homeHandle](void (game::HomeController::*click)()) {
+        return [homeHandle, click] {
+            if (game::HomeController* controller = homeHandle->Get()) {
+                (controller->*click)();
+            }
+        };
+    };
+
+    Handle<Object> coins = ui::Element(*canvas, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
+    coins->AddComponent<Image>("ui/coin_counter.svg");
+    ui::Picture(*coins, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {112, 112}));
+    Handle<Text> coinText = ui::Label(*coins, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
+    coins->AddComponent<game::CoinTotal>(coinText);
+
+    ui::RoundButton(*canvas, "SettingsButton", "icons/settings.svg", "", Place::TopRight({40, 70}, {150, 150}),
+                    on(&game::HomeController::OnClickSettingButton));
+    ui::Label(*canvas, "Title", "Brimvale", ui::OnButton(96), Place::TopCentre(300, {800, 130}));
+
+    struct Feature {
+        const char* name;
+        const char* icon;
+        const char* label;
+        void (game::HomeController::*click)();
+    };
+    const Feature column[] = {
+        {"DailyRewardButton", "icons/daily_reward.svg", "Daily", &game::HomeController::OnClickDailyRewardButton},
+        {"QuestButton", "icons/quest.svg", "Quests", &game::HomeController::OnClickQuestButton},
+        {"EventButton", "icons/event.svg", "Event", &game::HomeController::OnClickHLWButton},
+        {"SocialButton", "icons/social.svg", "Group", &game::HomeController::OnClickFacebookButton},
+    };
+    float top = 470;
+    for (const Feature& f : column) {
+        auto button = ui::RoundButton(*canvas, f.name, f.icon, f.label, Place::TopLeft({40, top}, {170, 170}), on(f.click));
+        if (std::string(f.name) == "EventButton") {
+            eventButton = button->GetObject().Self();
+        }
+        top += 230;
+    }
+    Handle<Object> debug =
+        ui::RoundButton(*canvas, "DebugButton", "icons/debug.svg", "Test", Place::TopLeft({60, top}, {130, 130}), {})
+            ->GetObject()
+            .Self();
+    Handle<game::DebugButton> debugButton = debug->AddComponent<game::DebugButton>();
+    debug->GetComponent<game::ButtonCustom>()->onClick = [debugButton] {
+        if (debugButton) {
+            debugButton->ShowDebugPopup();
+        }
+    };
+
+    ui::Button(*canvas, "PlayButton", "ui/button_green.svg", "PLAY", Place::TopCentre(1420, {600, 170}),
+               on(&game::HomeController::OnClickStart));
+    const Feature dock[] = {
+        {"ShopButton", "icons/shop.svg", "Shop", &game::HomeController::OnClickShopButton},
+        {"SkinButton", "icons/skin.svg", "Skins", &game::HomeController::OnClickSkinButton},
+        {"CastleButton", "icons/castle.svg", "Castle", &game::HomeController::OnClickCastleButton},
+        {"LibraryButton", "icons/library.svg", "Library", &game::HomeController::OnClickLibraryButton},
+        {"RankButton", "icons/rank.svg", "Rank", &game::HomeController::OnClickRankButton},
+    };
+    float centre = 140;
+    for (const Feature& f : dock) {
+        ui::RoundButton(*canvas, f.name, f.icon, f.label,
+                        Place{{0, 1}, {0.5f, 1}, {centre, -150}, {170, 170}}, on(f.click));
+        centre += 200;
+    }
+    *homeHandle = canvas->AddComponent<game::HomeController>(eventButton);
+}
+
+void BuildGame(Engine& engine, const SceneContext& context)
+{
+    Handle<Object> canvas = Background(engine, context, "backgrounds/game.svg");
+    ui::RoundButton(*canvas, "HomeButton", "icons/home.svg", "", Place::TopRight({40, 70}, {150, 150}), [&engine] {
+        engine.LoadScene(std::string(game::Constants::HomeScene));
+    });
 }
 
 } // namespace
 
-void RegisterScenes(engine::Engine& engine, const game::ConfigAssets& config)
+void RegisterScenes(Engine& engine, const SceneContext& context)
 {
     engine.Scenes().Register(std::string(game::Constants::LoadingScene),
-                             [&config](engine::Engine& e) { BuildManagers(e, config); });
-    engine.Scenes().Register(std::string(game::Constants::HomeScene), [](engine::Engine&) {});
-    engine.Scenes().Register(std::string(game::Constants::GameScene), [](engine::Engine&) {});
+                             [context](Engine& e) { BuildLoading(e, context); });
+    engine.Scenes().Register(std::string(game::Constants::HomeScene), [context](Engine& e) { BuildHome(e, context); });
+    engine.Scenes().Register(std::string(game::Constants::GameScene), [context](Engine& e) { BuildGame(e, context); });
 }
 
 } // namespace brimvale::app

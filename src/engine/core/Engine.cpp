@@ -13,6 +13,11 @@ Engine::~Engine()
 {
     // Shutting down is one last destruction: every component hears OnDisable and OnDestroy, so
     // listeners unsubscribe before the things they listen to go away.
+    DestroyAllObjects();
+}
+
+void Engine::DestroyAllObjects()
+{
     std::vector<Handle<Object>> roots;
     for (const auto& root : roots_) {
         roots.push_back(root->Self());

@@ -77,6 +77,7 @@ public:
 
     // --- frame loop ----------------------------------------------------------------------
     void SetInput(InputSystem* input) { input_ = input; }
+    InputSystem* Input() const { return input_; }
     void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
     // The physics system plugged in, or null; physics components find their world through it.
     PhysicsSystem* Physics() const { return physics_; }
@@ -88,6 +89,9 @@ public:
     void Advance(double seconds, double frameLength = 1.0 / 60.0);
     // Releases the memory of objects destroyed so far (the frame loop does this itself).
     void CollectDestroyed();
+    // Destroys every object, survivors included, last root first: the end of a run, before the
+    // systems they use (physics, rendering) go away.
+    void DestroyAllObjects();
 
 private:
     friend class Object;

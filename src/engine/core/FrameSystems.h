@@ -11,6 +11,8 @@ public:
     virtual ~InputSystem() = default;
     // Reads pending pointer events and hands them to the UI and the world.
     virtual void Poll() = 0;
+    // Escape or the phone's back key was pressed during the last poll.
+    virtual bool BackPressed() const { return false; }
 };
 
 class PhysicsSystem {

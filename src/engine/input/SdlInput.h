@@ -45,7 +45,7 @@ public:
     // The pointer through the main camera; empty without one.
     std::optional<Vec2> PointerWorldPosition() const;
     // Escape or the phone's back key during the last poll.
-    bool BackPressed() const { return back_; }
+    bool BackPressed() const override { return back_; }
     // The window was closed or the system asked the app to end; the game loop should stop.
     bool QuitRequested() const { return quit_; }
     std::function<void()> OnQuit;

@@ -19,6 +19,24 @@ void PopupController::OnSingletonAwake()
     }
 }
 
+void PopupController::Update()
+{
+    const engine::InputSystem* input = GetEngine().Input();
+    if (input != nullptr && input->BackPressed()) {
+        HideTopmost();
+    }
+}
+
+void PopupController::HideTopmost()
+{
+    for (auto it = dictionary_.rbegin(); it != dictionary_.rend(); ++it) {
+        if (Popup* popup = it->popup.Get(); popup != nullptr && popup->IsShown()) {
+            popup->Hide();
+            return;
+        }
+    }
+}
+
 void PopupController::Init()
 {
     engine::Canvas* canvas = canvas_.Get();

@@ -51,8 +51,12 @@ public:
     // Fit the reference height on screens wider than 0.7 of their height, else the width.
     static float MatchFor(float aspect) { return aspect > 0.7f ? 1.0f : 0.0f; }
 
+    // The back key closes the popup drawn on top.
+    void HideTopmost();
+
 protected:
     void OnSingletonAwake() override;
+    void Update() override;
 
 private:
     struct Registered {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "game/shell/popups/PopupTemplate.h"
+
+namespace brimvale::app {
+
+// The popups of the game in drawing order: a later one draws above an earlier one.
+std::vector<game::PopupTemplate> PopupTemplates();
+
+} // namespace brimvale::app

@@ -1,0 +1,103 @@
+#include "scenes/UiKit.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/shell/popups/PopupController.h"
+
+namespace brimvale::app::ui {
+
+using namespace engine;
+
+Handle<Object> Element(Object& parent, const std::string& name, const Place& place)
+{
+    Handle<Object> object = parent.CreateChild(name);
+    object->AddComponent<UiRect>()->Anchor(place.anchor, place.pivot, place.size);
+    object->GetComponent<UiRect>()->SetAnchoredPosition(place.offset);
+    return object;
+}
+
+Handle<Object> Stretched(Object& parent, const std::string& name)
+{
+    Handle<Object> object = parent.CreateChild(name);
+    object->AddComponent<UiRect>()->Stretch();
+    return object;
+}
+
+Handle<Object> ScreenCanvas(Engine& engine, const std::string& name, int sortingOrder, float screenAspect)
+{
+    Handle<Object> object = engine.CreateObject(name);
+    object->AddComponent<UiRect>();
+    Handle<engine::Canvas> canvas = object->AddComponent<engine::Canvas>();
+    canvas->SortingOrder = sortingOrder;
+    canvas->Match = game::PopupController::MatchFor(screenAspect);
+    return object;
+}
+
+TextStyle OnButton(float size)
+{
+    TextStyle style;
+    style.Size = size;
+    style.Bold = true;
+    style.Fill = Color::White();
+    style.OutlineWidth = size / 12 + 1;
+    style.OutlineColor = palette::Ink;
+    style.Align = Alignment::MiddleCenter;
+    return style;
+}
+
+TextStyle OnPanel(float size)
+{
+    TextStyle style;
+    style.Size = size;
+    style.Bold = true;
+    style.Fill = palette::TextDark;
+    style.Align = Alignment::MiddleCenter;
+    return style;
+}
+
+Handle<Image> Picture(Object& parent, const std::string& name, const std::string& sprite, const Place& place)
+{
+    return Element(parent, name, place)->AddComponent<Image>(sprite);
+}
+
+Handle<Text> Label(Object& parent, const std::string& name, const std::string& text, const TextStyle& style,
+                   const Place& place)
+{
+    Handle<Text> label = Element(parent, name, place)->AddComponent<Text>(text, style.Size);
+    label->Style = style;
+    return label;
+}
+
+Handle<game::ButtonCustom> Button(Object& parent, const std::string& name, const std::string& sprite,
+                                  const std::string& label, const Place& place, std::function<void()> onClick)
+{
+    Handle<Object> object = Element(parent, name, place);
+    object->AddComponent<Image>(sprite);
+    Handle<game::ButtonCustom> button = object->AddComponent<game::ButtonCustom>();
+    button->onClick = std::move(onClick);
+    // The label sits on the face, above the lip: its centre at 42 % of the height.
+    const Vec2 size = place.size;
+    const float textSize = size.y * 56.0f / 170.0f;
+    if (!label.empty()) {
+        Label(*object, "Label", label, OnButton(textSize),
+              Place{{0.5f, 0}, {0.5f, 0.5f}, {0, size.y * 0.42f}, {size.x * 0.9f, size.y * 0.6f}});
+    }
+    return button;
+}
+
+Handle<game::ButtonCustom> RoundButton(Object& parent, const std::string& name, const std::string& icon,
+                                       const std::string& label, const Place& place, std::function<void()> onClick)
+{
+    Handle<Object> object = Element(parent, name, place);
+    object->AddComponent<Image>("ui/button_round.svg");
+    Handle<game::ButtonCustom> button = object->AddComponent<game::ButtonCustom>();
+    button->onClick = std::move(onClick);
+    const float side = place.size.x;
+    Picture(*object, "Icon", icon, Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -side * 0.04f}, {side * 0.68f, side * 0.68f}})
+        ->RaycastTarget = false;
+    if (!label.empty()) {
+        Label(*object, "Name", label, OnButton(30), Place{{0.5f, 1}, {0.5f, 0.5f}, {0, 30}, {side * 1.4f, 44}});
+    }
+    return button;
+}
+
+} // namespace brimvale::app::ui
