@@ -12,11 +12,13 @@
 #include "driver/Driver.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Window.h"
+#include "engine/ui/ScreenRenderer.h"
 #include "engine/log/Log.h"
 
 namespace {
 
 std::atomic<bool> interrupted{false};
+const auto processStart = std::chrono::steady_clock::now();
 
 void OnSignal(int)
 {
@@ -32,6 +34,7 @@ void RunRealTime(brimvale::app::GameApp& game)
     constexpr auto frame = std::chrono::microseconds(16667);
     brimvale::engine::Window* window = game.Presentation().GetWindow();
     auto last = clock::now();
+    bool firstFrameNoted = false;
     while (!interrupted && !game.Presentation().Input().QuitRequested()) {
         if (window == nullptr) {
             std::this_thread::sleep_until(last + frame);
@@ -43,6 +46,11 @@ void RunRealTime(brimvale::app::GameApp& game)
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         game.Engine().Frame(dt);
+        if (!firstFrameNoted && game.Presentation().Screen().FramesDrawn() > 0) {
+            firstFrameNoted = true;
+            spdlog::info("first frame presented {} ms after start",
+                         std::chrono::duration_cast<std::chrono::milliseconds>(now - processStart).count());
+        }
     }
 }
 
