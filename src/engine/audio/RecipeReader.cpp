@@ -1,185 +1,56 @@
 #include "engine/audio/RecipeReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/NotePattern.h"
 #include "engine/audio/RecipeError.h"
+#include "engine/json/StrictJson.h"
 
 namespace brimvale::engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json::Json;
+using At = json::Location;
+using Fields = json::Fields<RecipeError>;
 
-// Where a value sits: the file as messages show it and the field path inside it.
-struct At {
-    const std::string* File;
-    std::string Path;
-
-    At Field(std::string_view name) const {
-        return {File, Path.empty() ? std::string(name) : Path + "." + std::string(name)};
-    }
-    At Element(std::size_t index) const { return {File, Path + "[" + std::to_string(index) + "]"}; }
-};
-
-[[noreturn]] void Fail(const At& at, const std::string& problem)
-{
-    if (at.Path.empty()) {
-        throw RecipeError(*at.File + ": " + problem);
-    }
-    throw RecipeError(*at.File + ": field \"" + at.Path + "\": " + problem);
-}
-
-std::string Kind(const Json& value)
-{
-    if (value.is_null()) return "null";
-    if (value.is_boolean()) return "a boolean";
-    if (value.is_number()) return "a number";
-    if (value.is_string()) return "a string";
-    if (value.is_array()) return "an array";
-    return "an object";
-}
-
-std::string Shown(double value)
-{
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
-// nlohmann keeps the last of two equal keys without a word, so a field pasted twice would
-// silently lose one value; this parser callback refuses the second.
-class RepeatedKeyGuard {
-public:
-    explicit RepeatedKeyGuard(const std::string& file) : file_(file) {}
-
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        if (event == Event::object_start) {
-            keys_.emplace_back();
-        } else if (event == Event::object_end) {
-            keys_.pop_back();
-        } else if (event == Event::key) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            auto& seen = keys_.back();
-            if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
-                Fail({&file_, key}, "appears twice in one object");
-            }
-            seen.push_back(key);
-        }
-        return true;
-    }
-
-private:
-    const std::string& file_;
-    std::vector<std::vector<std::string>> keys_;
-};
+[[noreturn]] void Fail(const At& at, const std::string& problem) { json::Fail<RecipeError>(at, problem); }
 
 Json ParseFile(const std::filesystem::path& file, const std::string& shownName)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const auto text = json::ReadText(file);
+    if (!text) {
         throw RecipeError(shownName + ": cannot open " + file.string());
     }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     try {
-        return Json::parse(text, RepeatedKeyGuard(shownName));
-    } catch (const Json::parse_error& error) {
-        throw RecipeError(shownName + ": not valid JSON: " + error.what());
+        return json::ParseText(*text, shownName);
+    } catch (const json::ParseError& error) {
+        throw RecipeError(error.what());
     }
-}
-
-// The fields of one object: an unknown name is refused at once, and each field is read by
-// asking for it by name.
-class Fields {
-public:
-    Fields(const Json& value, At at, std::initializer_list<std::string_view> known)
-        : object_(value), at_(std::move(at)) {
-        if (!value.is_object()) {
-            Fail(at_, "expected an object, got " + Kind(value));
-        }
-        for (const auto& [key, _] : value.items()) {
-            if (std::find(known.begin(), known.end(), key) == known.end()) {
-                Fail(at_.Field(key), "unknown field");
-            }
-        }
-    }
-
-    const Json* Find(std::string_view name) const {
-        const auto it = object_.find(std::string(name));
-        return it == object_.end() ? nullptr : &*it;
-    }
-    const Json& Need(std::string_view name) const {
-        const Json* value = Find(name);
-        if (value == nullptr) {
-            Fail(at_.Field(name), "missing");
-        }
-        return *value;
-    }
-    At Where(std::string_view name) const { return at_.Field(name); }
-
-private:
-    const Json& object_;
-    At at_;
-};
-
-double Number(const Json& value, const At& at, double low, double high)
-{
-    if (!value.is_number()) {
-        Fail(at, "expected a number, got " + Kind(value));
-    }
-    const double number = value.get<double>();
-    if (!(number >= low && number <= high)) {
-        Fail(at, "must be from " + Shown(low) + " to " + Shown(high) + ", got " + Shown(number));
-    }
-    return number;
 }
 
 void ReadFloat(const Fields& fields, std::string_view name, float& out, double low, double high)
 {
-    if (const Json* value = fields.Find(name)) {
-        out = static_cast<float>(Number(*value, fields.Where(name), low, high));
-    }
+    out = fields.Number(name, out, low, high);
 }
 
 void ReadOptionalFloat(const Fields& fields, std::string_view name, std::optional<float>& out,
                        double low, double high)
 {
-    if (const Json* value = fields.Find(name)) {
-        out = static_cast<float>(Number(*value, fields.Where(name), low, high));
+    if (fields.Find(name) != nullptr) {
+        out = fields.NeedNumber(name, low, high);
     }
 }
 
 int Integer(const Json& value, const At& at, std::int64_t low, std::int64_t high)
 {
-    if (!value.is_number_integer()) {
-        Fail(at, "expected a whole number, got " + (value.is_number() ? "a fraction" : Kind(value)));
-    }
-    const auto number = value.get<std::int64_t>();
-    if (number < low || number > high) {
-        Fail(at, "must be from " + std::to_string(low) + " to " + std::to_string(high) + ", got " +
-                     std::to_string(number));
-    }
-    return static_cast<int>(number);
+    return static_cast<int>(json::WholeNumber<RecipeError>(value, at, low, high));
 }
 
-std::string String(const Json& value, const At& at)
-{
-    if (!value.is_string()) {
-        Fail(at, "expected a string, got " + Kind(value));
-    }
-    return value.get<std::string>();
-}
+std::string String(const Json& value, const At& at) { return json::String<RecipeError>(value, at); }
 
 // A pitch is written in hertz or as a note name.
 float Pitch(const Json& value, const At& at)
@@ -192,9 +63,9 @@ float Pitch(const Json& value, const At& at)
         return *frequency;
     }
     if (!value.is_number()) {
-        Fail(at, "expected a frequency in Hz or a note name like \"C4\", got " + Kind(value));
+        Fail(at, "expected a frequency in Hz or a note name like \"C4\", got " + json::DescribeKind(value));
     }
-    return static_cast<float>(Number(value, at, 1.0, 20000.0));
+    return static_cast<float>(json::Number<RecipeError>(value, at, 1.0, 20000.0));
 }
 
 Wave WaveNamed(const Json& value, const At& at)
@@ -253,7 +124,7 @@ Voice ReadVoice(const Json& value, const At& at, VoiceUse use)
     ReadOptionalFloat(fields, "SweepTime", voice.SweepTime, 0.001, kLongest);
     ReadFloat(fields, "Start", voice.Start, 0.0, kLongest);
     if (use == VoiceUse::Effect) {
-        voice.Length = static_cast<float>(Number(fields.Need("Length"), fields.Where("Length"), 0.001, kLongest));
+        voice.Length = fields.NeedNumber("Length", 0.001, kLongest);
     } else {
         ReadOptionalFloat(fields, "Length", voice.Length, 0.001, kLongest);
     }
@@ -275,9 +146,7 @@ Voice ReadVoice(const Json& value, const At& at, VoiceUse use)
 
 std::vector<Voice> ReadVoices(const Json& value, const At& at, VoiceUse use)
 {
-    if (!value.is_array()) {
-        Fail(at, "expected an array, got " + Kind(value));
-    }
+    json::Array<RecipeError>(value, at);
     if (value.empty()) {
         Fail(at, "needs at least one voice");
     }
@@ -315,7 +184,7 @@ MusicTrack ReadTrack(const Json& value, const At& at, const MusicRecipe& music)
     const Json& lines = fields.Need("Notes");
     const At linesAt = fields.Where("Notes");
     if (!lines.is_array()) {
-        Fail(linesAt, "expected an array of strings, got " + Kind(lines));
+        Fail(linesAt, "expected an array of strings, got " + json::DescribeKind(lines));
     }
     NotePattern pattern;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -352,13 +221,11 @@ MusicTrack ReadTrack(const Json& value, const At& at, const MusicRecipe& music)
 std::vector<EffectRecipe> ReadEffectFile(const std::filesystem::path& file, const std::string& shownName)
 {
     const Json document = ParseFile(file, shownName);
-    const At root{&shownName, ""};
+    const At root{shownName, ""};
     const Fields fields(document, root, {"Effects"});
     const Json& list = fields.Need("Effects");
     const At listAt = fields.Where("Effects");
-    if (!list.is_array()) {
-        Fail(listAt, "expected an array, got " + Kind(list));
-    }
+    json::Array<RecipeError>(list, listAt);
     std::vector<EffectRecipe> effects;
     for (std::size_t i = 0; i < list.size(); ++i) {
         EffectRecipe effect = ReadEffect(list[i], listAt.Element(i));
@@ -377,11 +244,11 @@ MusicRecipe ReadMusicFile(const std::filesystem::path& file, const std::string& 
                           const std::string& clipName)
 {
     const Json document = ParseFile(file, shownName);
-    const At root{&shownName, ""};
+    const At root{shownName, ""};
     const Fields fields(document, root, {"Tempo", "StepsPerBeat", "LoopBeats", "Gain", "Instruments", "Tracks"});
     MusicRecipe music;
     music.Name = clipName;
-    music.Tempo = static_cast<float>(Number(fields.Need("Tempo"), fields.Where("Tempo"), 30.0, 300.0));
+    music.Tempo = fields.NeedNumber("Tempo", 30.0, 300.0);
     music.StepsPerBeat = Integer(fields.Need("StepsPerBeat"), fields.Where("StepsPerBeat"), 1, 16);
     music.LoopBeats = Integer(fields.Need("LoopBeats"), fields.Where("LoopBeats"), 1, 512);
     ReadFloat(fields, "Gain", music.Gain, 0.0, 4.0);
@@ -389,7 +256,7 @@ MusicRecipe ReadMusicFile(const std::filesystem::path& file, const std::string& 
     const Json& instruments = fields.Need("Instruments");
     const At instrumentsAt = fields.Where("Instruments");
     if (!instruments.is_object()) {
-        Fail(instrumentsAt, "expected an object of named instruments, got " + Kind(instruments));
+        Fail(instrumentsAt, "expected an object of named instruments, got " + json::DescribeKind(instruments));
     }
     for (const auto& [name, value] : instruments.items()) {
         const At at = instrumentsAt.Field(name);
@@ -400,9 +267,7 @@ MusicRecipe ReadMusicFile(const std::filesystem::path& file, const std::string& 
 
     const Json& tracks = fields.Need("Tracks");
     const At tracksAt = fields.Where("Tracks");
-    if (!tracks.is_array()) {
-        Fail(tracksAt, "expected an array, got " + Kind(tracks));
-    }
+    json::Array<RecipeError>(tracks, tracksAt);
     if (tracks.empty()) {
         Fail(tracksAt, "needs at least one track");
     }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/json/JsonError.h"
 
 namespace brimvale::engine {
 
 // A skeleton file that cannot be used. The message names the file and the field, e.g.
 //   skeletons/hero.json: field "Slots[2].Bone": no bone named "arm"
-class SkeletonError : public std::runtime_error {
+class SkeletonError : public json::JsonError {
 public:
-    explicit SkeletonError(const std::string& message) : std::runtime_error(message) {}
+    explicit SkeletonError(const std::string& message) : json::JsonError(message) {}
 };
 
 } // namespace brimvale::engine

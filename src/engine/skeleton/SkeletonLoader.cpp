@@ -38,14 +38,14 @@ private:
     void ReadSkins(const Json& skins, const At& at);
     Attachment ReadAttachment(const Json& value, const At& at, const std::string& name) const;
     Animation ReadAnimation(const std::string& name, const Json& value, const At& at) const;
-    BoneTimeline ReadBoneTimeline(int bone, const Json& value, const At& at, float duration) const;
-    SlotTimeline ReadSlotTimeline(int slot, const Json& value, const At& at, float duration) const;
-    std::vector<AnimationEvent> ReadEvents(const Json& list, const At& at, float duration) const;
+    BoneTimeline ReadBoneTimeline(int bone, const Json& value, const At& at, double duration) const;
+    SlotTimeline ReadSlotTimeline(int slot, const Json& value, const At& at, double duration) const;
+    std::vector<AnimationEvent> ReadEvents(const Json& list, const At& at, double duration) const;
 
     template <class T, class ReadValue>
-    std::vector<Key<T>> ReadKeys(const Json& list, const At& at, float duration,
+    std::vector<Key<T>> ReadKeys(const Json& list, const At& at, double duration,
                                  std::initializer_list<std::string_view> valueFields, ReadValue readValue) const;
-    float ReadTime(const Fields& fields, float duration, float previous, bool first) const;
+    float ReadTime(const Fields& fields, double duration, float previous, bool first) const;
     Curve ReadCurve(const Fields& fields) const;
     Color ReadColor(const Json& value, const At& at) const;
     // Checks that some skin files an attachment under this name for the slot.
@@ -197,7 +197,9 @@ Attachment Reader::ReadAttachment(const Json& value, const At& at, const std::st
 Animation Reader::ReadAnimation(const std::string& name, const Json& value, const At& at) const
 {
     const Fields fields(value, at, {"Duration", "Bones", "Slots", "Events"});
-    const float duration = fields.NeedNumber("Duration", 1e-3, kLongest);
+    // Kept as read: a key written at the very end ("Time": 0.44 of "Duration": 0.44) must compare
+    // equal, which it would not against the duration rounded to a float.
+    const double duration = Number(fields.Need("Duration"), fields.Where("Duration"), 1e-3, kLongest);
     std::vector<BoneTimeline> bones;
     if (const Json* list = fields.Find("Bones")) {
         const At listAt = fields.Where("Bones");
@@ -224,10 +226,10 @@ Animation Reader::ReadAnimation(const std::string& name, const Json& value, cons
     if (const Json* list = fields.Find("Events")) {
         events = ReadEvents(*list, fields.Where("Events"), duration);
     }
-    return Animation(name, duration, std::move(bones), std::move(slots), std::move(events));
+    return Animation(name, static_cast<float>(duration), std::move(bones), std::move(slots), std::move(events));
 }
 
-BoneTimeline Reader::ReadBoneTimeline(int bone, const Json& value, const At& at, float duration) const
+BoneTimeline Reader::ReadBoneTimeline(int bone, const Json& value, const At& at, double duration) const
 {
     const Fields fields(value, at, {"Rotate", "Translate", "Scale"});
     BoneTimeline timeline;
@@ -251,7 +253,7 @@ BoneTimeline Reader::ReadBoneTimeline(int bone, const Json& value, const At& at,
     return timeline;
 }
 
-SlotTimeline Reader::ReadSlotTimeline(int slot, const Json& value, const At& at, float duration) const
+SlotTimeline Reader::ReadSlotTimeline(int slot, const Json& value, const At& at, double duration) const
 {
     const Fields fields(value, at, {"Attachment", "Color", "Alpha"});
     SlotTimeline timeline;
@@ -284,7 +286,7 @@ SlotTimeline Reader::ReadSlotTimeline(int slot, const Json& value, const At& at,
     return timeline;
 }
 
-std::vector<AnimationEvent> Reader::ReadEvents(const Json& list, const At& at, float duration) const
+std::vector<AnimationEvent> Reader::ReadEvents(const Json& list, const At& at, double duration) const
 {
     std::vector<AnimationEvent> events;
     Array(list, at);
@@ -292,7 +294,7 @@ std::vector<AnimationEvent> Reader::ReadEvents(const Json& list, const At& at, f
         const Fields fields(list[i], at.Element(i), {"Time", "Name", "Int", "Float", "String"});
         AnimationEvent event;
         // Events may share a time and need not be listed in order.
-        event.Time = fields.NeedNumber("Time", 0, duration);
+        event.Time = static_cast<float>(Number(fields.Need("Time"), fields.Where("Time"), 0, duration));
         event.Name = Name(fields.Need("Name"), fields.Where("Name"));
         int payloads = 0;
         if (const Json* value = fields.Find("Int")) {
@@ -323,7 +325,7 @@ std::vector<AnimationEvent> Reader::ReadEvents(const Json& list, const At& at, f
 }
 
 template <class T, class ReadValue>
-std::vector<Key<T>> Reader::ReadKeys(const Json& list, const At& at, float duration,
+std::vector<Key<T>> Reader::ReadKeys(const Json& list, const At& at, double duration,
                                      std::initializer_list<std::string_view> valueFields, ReadValue readValue) const
 {
     std::vector<std::string_view> known{"Time", "Curve"};
@@ -344,9 +346,9 @@ std::vector<Key<T>> Reader::ReadKeys(const Json& list, const At& at, float durat
     return keys;
 }
 
-float Reader::ReadTime(const Fields& fields, float duration, float previous, bool first) const
+float Reader::ReadTime(const Fields& fields, double duration, float previous, bool first) const
 {
-    const float time = fields.NeedNumber("Time", 0, duration);
+    const float time = static_cast<float>(Number(fields.Need("Time"), fields.Where("Time"), 0, duration));
     if (!first && !(time > previous)) {
         Fail(fields.Where("Time"), "keys must be in time order, and this one is not after the one before it");
     }

@@ -50,6 +50,19 @@ TEST(SkeletonLoader, ReadsTheFormat)
     EXPECT_FALSE(wave.SlotTimelines()[0].Attachment[0].Name.has_value());
 }
 
+// 0.44 is not exact in binary: a key at the very end must still count as inside the animation.
+TEST(SkeletonLoader, KeysAtTheEndOfAnInexactDurationAreInside)
+{
+    Json file = Base();
+    Json& wave = file["Animations"]["Wave"];
+    wave["Duration"] = 0.44;
+    wave["Bones"]["arm"]["Rotate"][1]["Time"] = 0.44;
+    wave["Events"][0]["Time"] = 0.44;
+    wave["Slots"]["arm"]["Attachment"][0]["Time"] = 0.44;
+    const auto data = Parse(file.dump());
+    EXPECT_FLOAT_EQ(data->FindAnimation("Wave")->Duration(), 0.44f);
+}
+
 TEST(SkeletonLoader, RefusesMalformedFilesNamingFileAndField)
 {
     struct Case {

@@ -13,7 +13,7 @@ namespace brimvale::game {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using engine::json::Quoted;
 
 std::string Listed(const std::vector<std::string>& names) {
     std::string text;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace brimvale::game {
 
@@ -15,7 +14,7 @@ const PropertyDeclaration* FindDeclaration(const std::vector<PropertyDeclaration
     return it == declarations.end() ? nullptr : &*it;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using engine::json::Quoted;
 
 // Numbers and strings show themselves, so "2.5" or "\"5\"" says exactly what was written.
 std::string Shown(const Json& value) {
@@ -44,12 +43,7 @@ std::string ReadScalar(const Json& value, const PropertyDeclaration& declaration
         if (!value.is_number_integer()) {
             return "expected an integer, got " + Shown(value);
         }
-        const bool fits =
-            value.is_number_unsigned()
-                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                      value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        if (!fits) {
+        if (!engine::json::FitsInt32(value)) {
             return "expected a 32-bit integer, got " + value.dump();
         }
         out = static_cast<std::int32_t>(value.get<std::int64_t>());

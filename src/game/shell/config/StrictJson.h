@@ -9,29 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/StrictJson.h"
 #include "game/shell/config/EnumNames.h"
 #include "game/shell/config/Vec3.h"
 
 namespace brimvale::game {
 
-// The strict reader behind the configuration files. A configuration mistake must stop
-// start-up with one message naming the file and the field, never leave a silent default
-// behind: unknown fields, missing fields, duplicate keys, wrong types and unknown
-// enumeration names are all refused. Objects keep their document order so that the first
-// offending field reported is the first one in the file.
-using Json = nlohmann::ordered_json;
+// The strict reader behind the configuration files, on the engine's strict JSON reading. A
+// configuration mistake must stop start-up with one message naming the file and the field,
+// never leave a silent default behind: unknown fields, missing fields, duplicate keys, wrong
+// types and unknown enumeration names are all refused.
+using Json = engine::json::Json;
 
 // Where a value sits: its file as the message shows it, and its field path inside the file
 // ("Worlds[2].Castles[1].Levels[0].Cost"; empty for the whole document).
-struct JsonLocation {
-    std::string File;
-    std::string Path;
-
-    JsonLocation Field(std::string_view name) const;
-    JsonLocation Element(std::size_t index) const;
-};
+using JsonLocation = engine::json::Location;
 
 // Throws ConfigError: "<file>: field \"<path>\": <problem>", or "<file>: <problem>".
 [[noreturn]] void FailAt(const JsonLocation& at, const std::string& problem);
@@ -41,7 +33,7 @@ struct JsonLocation {
 Json ParseConfigFile(const std::filesystem::path& file, const std::string& shownName);
 
 // How messages describe the kind of a JSON value: "a number", "an array", ...
-std::string DescribeKind(const Json& value);
+using engine::json::DescribeKind;
 
 // Walks the fields of one JSON object. Each Required or Optional call claims a field name;
 // Finish refuses fields nobody claimed, then reports the first missing required field.
