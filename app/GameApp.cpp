@@ -60,12 +60,18 @@ GameApp::GameApp(const LaunchOptions& options)
     social_ = std::make_unique<platform::DesktopSocialNetwork>();
     services_->Social = social_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
+    outside_ = std::make_unique<OutsideServices>(*engine_, *services_, dataDir, AssetDirectory(options));
     game::InstallProgression(*services_);
     SceneContext scenes;
     scenes.config = &config_;
     scenes.audio = presentation_->Audio();
     app::Presentation* shown = presentation_.get();
     scenes.screenAspect = [shown] { return shown->Aspect(); };
+    scenes.assetDir = AssetDirectory(options);
+    if (!options.level.empty()) {
+        scenes.testLevel = options.level;
+    }
+    scenes.skeletons = std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options));
     RegisterScenes(*engine_, scenes);
 }
 
@@ -75,6 +81,7 @@ GameApp::~GameApp()
     // they use still exist; then the systems, then the engine.
     engine_->DestroyAllObjects();
     presentation_.reset();
+    outside_.reset();
     services_.reset();
     engine_.reset();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "OutsideServices.h"
 #include "Presentation.h"
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
@@ -26,6 +27,7 @@ struct LaunchOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
+    std::filesystem::path level; // set: this one level file is played whatever the level index
 };
 
 // One run of the game: the player's store, the configuration, the engine and the services
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::Presentation> presentation_;
     std::unique_ptr<game::GameServices> services_;
+    std::unique_ptr<OutsideServices> outside_;
 };
 
 } // namespace brimvale::app

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <cstdio>
 #include <thread>
@@ -74,11 +75,22 @@ int main(int argc, char** argv)
     std::string windowSize = "540x960";
     cli.add_option("--window", windowSize, "Window (or headless picture) size, WxH");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    std::string level;
+    cli.add_option("--level", level, "Play this one level file (.tmj) whatever the level index");
     CLI11_PARSE(cli, argc, argv);
 
     engine::InitLogging();
     options.dataDir = dataDir;
     options.assetDir = assetDir;
+    options.level = level;
+    if (!level.empty()) {
+        const std::filesystem::path levels =
+            (assetDir.empty() ? std::filesystem::path(BRIMVALE_ASSET_DIR) : std::filesystem::path(assetDir)) / "levels";
+        if (!std::filesystem::is_regular_file(level) && !std::filesystem::is_regular_file(levels / level)) {
+            std::cerr << "--level: no level file \"" << level << "\" (nor in " << levels.string() << ")\n";
+            return 2;
+        }
+    }
     if (!now.empty()) {
         options.now = engine::ParseIsoLocalTime(now);
         if (!options.now) {

@@ -129,6 +129,9 @@ void State(Driver& driver, const json&, json& answer)
             {"totalDays", game::Data::TotalDays()},
         };
     }
+    for (const auto& contribute : driver.StateContributors()) {
+        contribute(answer);
+    }
 }
 
 void Find(Driver& driver, const json& command, json& answer)
@@ -147,11 +150,27 @@ void Find(Driver& driver, const json& command, json& answer)
     }
 }
 
+// Each report as {"name": ..., "parameters": [[name, value], ...]}, parameters in order.
+json ReportsJson(const std::vector<game::AnalyticsEvent>& reports)
+{
+    json list = json::array();
+    for (const game::AnalyticsEvent& report : reports) {
+        json parameters = json::array();
+        for (const auto& [name, value] : report.Parameters) {
+            std::visit([&](const auto& v) { parameters.push_back(json::array({name, v})); }, value);
+        }
+        list.push_back({{"name", report.Name}, {"parameters", parameters}});
+    }
+    return list;
+}
+
 void Log(Driver& driver, const json&, json& answer)
 {
     game::ActivityLog& log = driver.App().Services().Log;
     answer["events"] = log.Events;
     answer["sounds"] = log.Sounds;
+    answer["analytics"] = ReportsJson(log.Analytics);
+    answer["attribution"] = ReportsJson(log.AttributionEvents);
     log.Clear();
 }
 

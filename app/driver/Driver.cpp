@@ -12,6 +12,8 @@ Driver::Driver(GameApp& app) : app_(&app)
 {
     RegisterCoreCommands(*this);
     RegisterScreenCommands(*this);
+    RegisterLevelCommands(*this);
+    RegisterAdsCommands(*this);
 }
 
 bool Driver::HandleLine(const std::string& line, std::string& answerText)

@@ -6,8 +6,11 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Vec2.h"
 
 namespace brimvale::app {
 
@@ -37,11 +40,17 @@ public:
     void Run(std::istream& in, std::ostream& out);
 
     GameApp& App() { return *app_; }
+
+    // Adds to the answer of "state": each contributor writes its own fields.
+    using StateContributor = std::function<void(nlohmann::json& answer)>;
+    void AddStateContributor(StateContributor contributor) { stateContributors_.push_back(std::move(contributor)); }
+    const std::vector<StateContributor>& StateContributors() const { return stateContributors_; }
     void RequestQuit() { quit_ = true; }
 
 private:
     GameApp* app_;
     std::map<std::string, Handler> handlers_;
+    std::vector<StateContributor> stateContributors_;
     bool quit_ = false;
 };
 
@@ -54,5 +63,13 @@ double RequireNumber(const nlohmann::json& command, const char* field);
 void RegisterCoreCommands(Driver& driver);
 // The commands of the screens: click, tap, screenshot, type, back.
 void RegisterScreenCommands(Driver& driver);
+// Level play: the hero and the level in "state"; where a tap on a level target or a world
+// point lands on the screen.
+void RegisterLevelCommands(Driver& driver);
+// The screen point of {"target": ID} (a level object's tap area, by its map id) or
+// {"world": [x, y]}, through the main camera; throws DriverError when it is not on screen.
+engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
+// The commands of ads and remote configuration: ads, remoteConfig.
+void RegisterAdsCommands(Driver& driver);
 
 } // namespace brimvale::app

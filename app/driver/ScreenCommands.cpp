@@ -55,8 +55,14 @@ void Click(Driver& driver, const json& command, json& answer)
 
 void Tap(Driver& driver, const json& command, json& answer)
 {
+    if (command.contains("target") || command.contains("world")) {
+        const engine::Vec2 point = LevelTapPoint(driver, command);
+        PressAndRelease(driver.App(), point);
+        answer["at"] = json::array({point.x, point.y});
+        return;
+    }
     if (!command.contains("screen")) {
-        throw DriverError("tap needs \"screen\": [x, y] in pixels");
+        throw DriverError("tap needs \"screen\": [x, y] in pixels, \"target\": a level object id or \"world\": [x, y]");
     }
     const engine::Vec2 at = ReadPoint(command["screen"], "screen");
     const engine::Vec2 size = driver.App().Presentation().Screen().ScreenSize();

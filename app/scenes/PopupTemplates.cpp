@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "game/online/remote/UpdatePopup.h"
 #include "game/shell/popups/CommingSoonPopup.h"
 #include "game/shell/screens/DebugPopup.h"
 #include "game/shell/sound/SettingItem.h"
@@ -151,6 +152,7 @@ std::vector<game::PopupTemplate> PopupTemplates()
     return {
         game::PopupTemplate::Of<game::SettingPopup>("SettingPopup", BuildSettingPopup),
         game::PopupTemplate::Of<game::CommingSoonPopup>("CommingSoonPopup", BuildCommingSoonPopup),
+        game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup),
         game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),
     };
 }

@@ -9,4 +9,7 @@ namespace brimvale::app {
 // The popups of the game in drawing order: a later one draws above an earlier one.
 std::vector<game::PopupTemplate> PopupTemplates();
 
+// The update prompt's builder (UpdatePopupTemplate.cpp).
+engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
+
 } // namespace brimvale::app

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdController.h"
+#include "game/online/remote/RemoteConfigController.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Constants.h"
@@ -10,6 +11,7 @@
 #include "game/shell/screens/HomeController.h"
 #include "game/shell/screens/LoadingController.h"
 #include "game/shell/sound/SoundController.h"
+#include "scenes/GameScreen.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -37,6 +39,7 @@ void BuildManagers(Engine& engine, const SceneContext& context)
     managers->AddComponent<game::ConfigController>(*context.config);
     managers->AddComponent<game::SoundController>(context.audio);
     managers->AddComponent<game::AdController>();
+    managers->AddComponent<game::RemoteConfigController>();
     Handle<Object> popupCanvas = ui::ScreenCanvas(engine, "PopupCanvas", PopupOrder, context.screenAspect());
     managers->AddComponent<game::PopupController>(PopupTemplates(), popupCanvas->GetComponent<engine::Canvas>(),
                                                   context.screenAspect());
@@ -134,14 +137,6 @@ void BuildHome(Engine& engine, const SceneContext& context)
         centre += 200;
     }
     *homeHandle = canvas->AddComponent<game::HomeController>(eventButton);
-}
-
-void BuildGame(Engine& engine, const SceneContext& context)
-{
-    Handle<Object> canvas = Background(engine, context, "backgrounds/game.svg");
-    ui::RoundButton(*canvas, "HomeButton", "icons/home.svg", "", Place::TopRight({40, 70}, {150, 150}), [&engine] {
-        engine.LoadScene(std::string(game::Constants::HomeScene));
-    });
 }
 
 } // namespace

@@ -23,6 +23,9 @@ struct ActivityLog {
     std::vector<std::string> Sounds;
     std::vector<AnalyticsEvent> Analytics;
     std::vector<std::string> Attribution;
+    // Every attribution report in order: a token event is named by its token and has no
+    // parameters; an ad revenue report is named "ad_revenue".
+    std::vector<AnalyticsEvent> AttributionEvents;
 
     void Clear()
     {
@@ -30,6 +33,7 @@ struct ActivityLog {
         Sounds.clear();
         Analytics.clear();
         Attribution.clear();
+        AttributionEvents.clear();
     }
 };
 

@@ -22,6 +22,8 @@ struct ShellHooks {
     std::function<void(DailyQuestType, std::int32_t)> IncreaseDailyQuestByType;
     std::function<void()> DiscardAchievementCounters;
     std::function<void()> DiscardDailyQuestCounters;
+    // Each level load sets the seasonal currency shown during the level back to the stored total.
+    std::function<void()> ResetEventLevelCount;
 
     // The home screen's start-up checks that belong to later subsystems, in the order it runs
     // them: castles completed, the two reminders, whether an update is out, the seasonal top-100.

@@ -17,6 +17,14 @@
 #include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace brimvale::platform {
+class AnalyticsService;
+class AttributionService;
+class RemoteConfigService;
+class BannerVideoNetwork;
+class MediationNetwork;
+} // namespace brimvale::platform
+
 namespace brimvale::game {
 
 // The eleven published configuration assets (the registry's static fields). Empty until the
@@ -70,6 +78,13 @@ public:
     platform::Settings Settings;
     // The social network's SDK; none in runs that have no use for it.
     platform::SocialNetwork* Social = nullptr;
+    // The outside services of ads, analytics and remote values; none in runs that have no use
+    // for them (the facades then only keep the activity log).
+    platform::AnalyticsService* Analytics = nullptr;
+    platform::AttributionService* Attribution = nullptr;
+    platform::RemoteConfigService* RemoteConfig = nullptr;
+    platform::BannerVideoNetwork* BannerVideoAds = nullptr;
+    platform::MediationNetwork* MediationAds = nullptr;
     // The name of the level instance now loaded; the level events of analytics report it. Set by
     // the level loop, which sits above the analytics facade.
     std::string LevelInstanceName;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <spdlog/fmt/fmt.h>
+
 #include <spdlog/spdlog.h>
 
 #include "game/shell/Services.h"
@@ -17,7 +19,12 @@ void Track(const std::string& setting)
         spdlog::warn("no attribution token is set for {}", setting);
         return;
     }
-    Services().Log.Attribution.push_back(*token);
+    GameServices& services = Services();
+    services.Log.Attribution.push_back(*token);
+    services.Log.AttributionEvents.push_back(AnalyticsEvent{*token, {}});
+    if (services.Attribution != nullptr) {
+        services.Attribution->TrackEvent(*token);
+    }
 }
 
 } // namespace
@@ -29,6 +36,31 @@ void AdjustController::PlayLevel(int index)
 {
     if (index >= 0 && index <= 9) {
         Track("attribution.token.level" + std::to_string(index + 1));
+    }
+}
+
+} // namespace brimvale::game
+
+namespace brimvale::game {
+
+void AdjustController::AdRevenue(const platform::AdRevenueReport& report)
+{
+    AnalyticsEvent entry{"ad_revenue", {{"source", report.Source}}};
+    if (report.Revenue) {
+        entry.Parameters.emplace_back("revenue", fmt::format("{}", *report.Revenue));
+        entry.Parameters.emplace_back("currency", report.Currency);
+    }
+    for (const auto& [name, value] : {std::pair{"adRevenueNetwork", &report.AdRevenueNetwork},
+                                      std::pair{"adRevenueUnit", &report.AdRevenueUnit},
+                                      std::pair{"adRevenuePlacement", &report.AdRevenuePlacement}}) {
+        if (!value->empty()) {
+            entry.Parameters.emplace_back(name, *value);
+        }
+    }
+    GameServices& services = Services();
+    services.Log.AttributionEvents.push_back(std::move(entry));
+    if (services.Attribution != nullptr) {
+        services.Attribution->TrackAdRevenue(report);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/shell/Services.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/data/Data.h"
+#include "platform/analytics/AnalyticsService.h"
 
 namespace brimvale::game {
 
@@ -30,7 +31,11 @@ void Plain(std::string_view name)
 
 void AnalyticController::LogEvent(const std::string& name, Parameters parameters)
 {
-    Services().Log.Analytics.push_back(AnalyticsEvent{name, std::move(parameters)});
+    GameServices& services = Services();
+    if (services.Analytics != nullptr) {
+        services.Analytics->LogEvent(name, parameters);
+    }
+    services.Log.Analytics.push_back(AnalyticsEvent{name, std::move(parameters)});
 }
 
 std::string AnalyticController::LevelIndexName()

@@ -1,0 +1,74 @@
+#include "OutsideServices.h"
+
+#include <stdexcept>
+
+namespace brimvale::app {
+
+namespace {
+
+double NumberSetting(const platform::Settings& settings, const std::string& key, double fallback, double low,
+                     double high)
+{
+    const auto text = settings.Get(key);
+    if (!text) {
+        return fallback;
+    }
+    double value = 0;
+    try {
+        std::size_t used = 0;
+        value = std::stod(*text, &used);
+        if (used != text->size()) {
+            throw std::invalid_argument(key);
+        }
+    } catch (const std::exception&) {
+        throw std::runtime_error("setting \"" + key + "\" must be a number, got \"" + *text + "\"");
+    }
+    if (!(value >= low && value <= high)) {
+        throw std::runtime_error("setting \"" + key + "\" must be between " + std::to_string(low) + " and " +
+                                 std::to_string(high) + ", got " + *text);
+    }
+    return value;
+}
+
+} // namespace
+
+OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& services,
+                                 const std::filesystem::path& dataDir, const std::filesystem::path& assetDir)
+    : services_(&services)
+{
+    const platform::Settings& settings = services.Settings;
+    platform::LocalAdOptions ads;
+    ads.LoadSeconds = NumberSetting(settings, "ads.local.loadSeconds", ads.LoadSeconds, 0, 3600);
+    ads.FillRate = NumberSetting(settings, "ads.local.fillRate", ads.FillRate, 0, 1);
+    ads.VideoSeconds = NumberSetting(settings, "ads.local.videoSeconds", ads.VideoSeconds, 0, 3600);
+    adSupply_ = std::make_unique<platform::LocalAdSupply>(engine, ads);
+    bannerVideo_ = std::make_unique<platform::BannerVideoNetwork>(*adSupply_);
+    mediation_ = std::make_unique<platform::MediationNetwork>(*adSupply_);
+    analytics_ = std::make_unique<platform::AnalyticsService>(dataDir, settings.GetOr("analytics.address", ""));
+    attribution_ = std::make_unique<platform::AttributionService>(dataDir, settings.GetOr("attribution.address", ""));
+    engine::Engine* e = &engine;
+    remoteConfig_ = std::make_unique<platform::RemoteConfigService>(engine.MainThread(), [e] { return e->Wall().Now(); });
+    if (const auto address = settings.Get("remote.config.address"); address && !address->empty()) {
+        remoteConfig_->UseAddress(*address);
+    } else if (const auto file = settings.Get("remote.config.file"); file && !file->empty()) {
+        const std::filesystem::path path(*file);
+        remoteConfig_->UseFile(path.is_absolute() ? path : assetDir / path);
+    }
+
+    services.BannerVideoAds = bannerVideo_.get();
+    services.MediationAds = mediation_.get();
+    services.Analytics = analytics_.get();
+    services.Attribution = attribution_.get();
+    services.RemoteConfig = remoteConfig_.get();
+}
+
+OutsideServices::~OutsideServices()
+{
+    services_->BannerVideoAds = nullptr;
+    services_->MediationAds = nullptr;
+    services_->Analytics = nullptr;
+    services_->Attribution = nullptr;
+    services_->RemoteConfig = nullptr;
+}
+
+} // namespace brimvale::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "game/shell/Services.h"
+#include "platform/ads/BannerVideoNetwork.h"
+#include "platform/ads/LocalAdSupply.h"
+#include "platform/ads/MediationNetwork.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/AttributionService.h"
+#include "platform/remote/RemoteConfigService.h"
+
+namespace brimvale::app {
+
+// The ad networks, analytics, attribution and remote configuration of one run, made from the
+// settings and plugged into the game's services. They must go before the engine: the networks
+// schedule on its frame loop and the remote fetch answers through its task queue.
+//   ads.local.loadSeconds, ads.local.fillRate, ads.local.videoSeconds  the local ad server
+//   analytics.address, attribution.address   batches are also posted there (empty: file only)
+//   remote.config.address                    fetch from here, else from
+//   remote.config.file                       a file, relative to the assets folder
+class OutsideServices {
+public:
+    OutsideServices(engine::Engine& engine, game::GameServices& services, const std::filesystem::path& dataDir,
+                    const std::filesystem::path& assetDir);
+    OutsideServices(const OutsideServices&) = delete;
+    OutsideServices& operator=(const OutsideServices&) = delete;
+    ~OutsideServices();
+
+private:
+    game::GameServices* services_;
+    std::unique_ptr<platform::LocalAdSupply> adSupply_;
+    std::unique_ptr<platform::BannerVideoNetwork> bannerVideo_;
+    std::unique_ptr<platform::MediationNetwork> mediation_;
+    std::unique_ptr<platform::AnalyticsService> analytics_;
+    std::unique_ptr<platform::AttributionService> attribution_;
+    std::unique_ptr<platform::RemoteConfigService> remoteConfig_;
+};
+
+} // namespace brimvale::app

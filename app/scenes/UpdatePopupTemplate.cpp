@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/online/remote/UpdatePopup.h"
+#include "scenes/PopupTemplates.h"
+#include "scenes/UiKit.h"
+
+namespace brimvale::app {
+
+using namespace engine;
+using ui::Place;
+
+// The update prompt in the look of the other popups: dimmer, cream panel, ribbon, close button;
+// the description, a box that stops the prompt, and the update button.
+Handle<game::Popup> BuildUpdatePopup(Object& parent)
+{
+    Handle<Object> root = ui::Stretched(parent, "UpdatePopup");
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<CanvasGroup>();
+    ui::Stretched(*root, "Dimmer")->AddComponent<Image>(ui::palette::Dimmer);
+    Handle<Object> panel = ui::Element(*root, "Panel", Place::Centre({0, 60}, {900, 1100}));
+    panel->AddComponent<Image>("ui/popup_panel.svg");
+    Handle<Object> header = ui::Element(*panel, "Header", Place::TopCentre(-85, {760, 170}));
+    header->AddComponent<Image>("ui/popup_header.svg");
+    ui::Label(*header, "Title", "New version", ui::OnButton(64), Place{{0.5f, 0}, {0.5f, 0.5f}, {0, 72}, {640, 110}});
+
+    Handle<Text> description = ui::Label(*panel, "Description", "", ui::OnPanel(42), Place::TopCentre(170, {760, 520}));
+    description->Style.Wrap = true;
+
+    Handle<Object> box = ui::Element(*panel, "DontShowAgain", Place::TopLeft({90, 730}, {720, 110}));
+    Handle<Object> check = ui::Element(*box, "CheckButton", Place::TopLeft({0, 5}, {100, 100}));
+    check->AddComponent<Image>("ui/input_field.svg");
+    Handle<Object> tick = ui::Element(*check, "TickIcon", Place::Centre({0, 0}, {80, 80}));
+    tick->AddComponent<Image>("ui/switch_on.svg");
+    ui::Label(*box, "Caption", "Don't show this again", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
+        ->Style.Align = Alignment::MiddleLeft;
+
+    Handle<game::UpdatePopup> popup = root->AddComponent<game::UpdatePopup>(tick, description);
+    Handle<game::ButtonCustom> checkButton = check->AddComponent<game::ButtonCustom>();
+    checkButton->onClick = [popup] {
+        if (popup) {
+            popup->OnClickCheckButton();
+        }
+    };
+    ui::Button(*panel, "UpdateButton", "ui/button_green.svg", "UPDATE", Place{{0.5f, 1}, {0.5f, 1}, {0, -70}, {600, 170}},
+               [popup] {
+                   if (popup) {
+                       popup->OnClickUpdateButton();
+                   }
+               });
+    ui::Button(*panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), [popup] {
+        if (popup) {
+            popup->Hide();
+        }
+    });
+    return popup;
+}
+
+} // namespace brimvale::app

@@ -1,0 +1,84 @@
+#include "game/level/anim/HeroAnim.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/anim/WeaponAttacks.h"
+#include "game/level/hero/Hero.h"
+#include "game/shell/Services.h"
+
+namespace brimvale::game {
+
+void HeroAnim::Play(AnimType animType, Callback startAttack, Callback endAttack, Callback completeAnim)
+{
+    Anim::Play(animType, std::move(startAttack), std::move(endAttack), std::move(completeAnim),
+               [this, animType] { StartAnimation(animType); });
+}
+
+bool HeroAnim::HasRunWithWeapon() const
+{
+    const game::Hero* hero = Hero.Get();
+    return hero != nullptr && hero->Weapon && hero->Weapon->HasRunWithWeapon;
+}
+
+void HeroAnim::StartAnimation(AnimType animType)
+{
+    game::Hero* hero = Hero.Get();
+    if (hero != nullptr) {
+        hero->CanMove = false;
+    }
+    const GameConfig* config = Services().Config.Game;
+    switch (animType) {
+    case AnimType::Idle:
+        SetAnimation(Idle, true);
+        break;
+    case AnimType::Run:
+        SetAnimation(HasRunWithWeapon() ? RunWithWeapon : Run, true);
+        if (hero != nullptr) {
+            hero->CanMove = true;
+            hero->Speed = config != nullptr ? config->SpeedRun : GameConfig{}.SpeedRun;
+        }
+        break;
+    case AnimType::RunUp:
+        SetAnimation(RunUp, true);
+        if (hero != nullptr) {
+            hero->CanMove = true;
+            hero->Speed = config != nullptr ? config->SpeedRunUp : GameConfig{}.SpeedRunUp;
+        }
+        break;
+    case AnimType::Attack:
+        AttackName = hero != nullptr && hero->Weapon ? GetRandomAttack(*hero->Weapon, GetEngine().Rng(), Attack)
+                                                     : Attack;
+        SetAnimation(AttackName, false);
+        break;
+    case AnimType::Open:
+        SetAnimation(HasRunWithWeapon() ? OpenWithWeapon : Open, false);
+        break;
+    case AnimType::Die:
+        SetAnimation(Die, false);
+        break;
+    case AnimType::Win:
+        SetAnimation(Win, true);
+        break;
+    case AnimType::Jump:
+        SetAnimation(Jump, true);
+        break;
+    case AnimType::Pick:
+        SetAnimation(Pick, false);
+        break;
+    case AnimType::Hurt:
+        SetAnimation(Hurt, false);
+        break;
+    case AnimType::Push:
+        SetAnimation(Push, true);
+        break;
+    case AnimType::HugHead:
+        SetAnimation(HugHead, false);
+        break;
+    case AnimType::PickClaws:
+        SetAnimation(PickClaws, false);
+        break;
+    case AnimType::WinLoop:
+        break;
+    }
+}
+
+} // namespace brimvale::game

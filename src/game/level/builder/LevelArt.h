@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace brimvale::game::level_art {
+
+// The level's art under assets/art, placed as docs/art.md says. Tile objects stand at the right
+// end of their walking surface, so the pivots below put each image's top left where the art
+// sheet wants it relative to that point.
+inline constexpr const char* FloorTile = "level/floor_tile.svg";
+inline constexpr engine::Vec2 FloorTileSize{1.0f, 0.5f};
+// Top left at (tile start x, surface y + 0.02), the tile start being 1 unit to the left.
+inline constexpr engine::Vec2 FloorTilePivot{1.0f, (0.5f - 0.02f) / 0.5f};
+
+inline constexpr const char* StairTile = "level/stair_tile.svg";
+inline constexpr engine::Vec2 StairTileSize{1.0f, 0.925f};
+// Top left at (tile start x, tile start y + 0.4), the tile start being (-1, -0.5) from here.
+inline constexpr engine::Vec2 StairTilePivot{1.0f, (0.925f + 0.1f) / 0.925f};
+
+inline constexpr const char* TowerWall = "level/tower_wall.svg";
+inline constexpr float TowerWallTile = 2.0f;
+inline constexpr const char* TowerRoof = "level/tower_roof.svg";
+inline constexpr const char* PrincessCage = "level/princess_cage.svg";
+inline constexpr const char* Chest = "level/goal_chest.svg";
+inline constexpr const char* EnemyStandIn = "level/goal_enemy.svg";
+
+// Draw order, back to front.
+inline constexpr int BackdropOrder = -100;
+inline constexpr int FloorOrder = 0;
+inline constexpr int ThingOrder = 100;
+inline constexpr int CharacterOrder = 200;
+inline constexpr int LabelOrder = 300;
+
+} // namespace brimvale::game::level_art

@@ -1,0 +1,20 @@
+#include "game/level/builder/PhysicsLayers.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace brimvale::game {
+
+void LevelLayers::Configure(engine::PhysicsWorld& world)
+{
+    const int level[] = {Floor, Hero, Target, TapArea};
+    for (int a : level) {
+        for (int b = 0; b < engine::Object::LayerCount; ++b) {
+            world.SetLayersCollide(a, b, false);
+        }
+    }
+    world.SetLayersCollide(Floor, Hero, true);
+    world.SetLayersCollide(Hero, Target, true);
+}
+
+} // namespace brimvale::game

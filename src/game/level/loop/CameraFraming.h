@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/render/Camera.h"
+
+namespace brimvale::game {
+
+// How the follow camera frames a level when it starts: wide enough to show the whole tower
+// from side to side (never closer than the camera's authored lens), with the offset that puts
+// the tower's middle in view, its top clear of the goal banner.
+struct CameraFraming {
+    // Width over height of the screen.
+    float Aspect = 9.0f / 16.0f;
+    // Units kept free around the tower at the sides, and above it for the banner.
+    static constexpr float SideMargin = 0.5f;
+    static constexpr float BannerBand = 0.22f; // of the visible height
+
+    void Frame(engine::Camera& camera, engine::Vec2 levelSize, engine::Vec2 heroPosition) const;
+};
+
+} // namespace brimvale::game

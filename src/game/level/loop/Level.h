@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+#include "game/shell/config/LevelTarget.h"
+
+namespace brimvale::game {
+
+class Enemy;
+class Hero;
+
+// The root of a level instance: its hero, its enemies in hierarchy order, what wins it, and the
+// tutorial step counter.
+class Level : public engine::Component {
+public:
+    Level(game::LevelTarget levelTarget, std::int32_t indexHandTutorial)
+        : LevelTarget(levelTarget), IndexHandTutorial(indexHandTutorial)
+    {
+    }
+
+    engine::Handle<game::Hero> Hero;
+    game::LevelTarget LevelTarget = game::LevelTarget::None;
+    std::int32_t IndexHandTutorial = 0;
+    std::vector<engine::Handle<Enemy>> Enemies;
+    // The map's extent in world units, from its bottom-left corner: what the camera frames.
+    engine::Vec2 Size{};
+
+    // The level that `object` belongs to, or null.
+    static Level* Of(const engine::Object& object);
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+} // namespace brimvale::game

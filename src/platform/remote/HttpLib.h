@@ -1,0 +1,14 @@
+#pragma once
+
+// Debian's cpp-httplib is the split build: the header declares, libcpp-httplib.so defines. The
+// classes must be seen with the options the library was built with, or their layout differs.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_BROTLI_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#endif
+#include <httplib.h>

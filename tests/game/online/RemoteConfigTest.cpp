@@ -1,0 +1,128 @@
+#include <chrono>
+#include <thread>
+
+#include "game/ads/AdFixture.h"
+#include "game/online/remote/RemoteConfigController.h"
+#include "platform/LogCapture.h"
+#include "platform/remote/HttpLib.h"
+#include "platform/remote/RemoteConfigService.h"
+
+using namespace brimvale;
+using namespace brimvale::game;
+
+namespace {
+
+// The ad shell plus the remote configuration service and its controller on the surviving object.
+class RemoteConfigTest : public brimvale::testing::AdTest {
+protected:
+    RemoteConfigTest() : service(engine.MainThread(), [this] { return engine.Wall().Now(); }) {}
+
+    void SetUp() override
+    {
+        AdTest::SetUp();
+        services.RemoteConfig = &service;
+        remote = managers->AddComponent<RemoteConfigController>();
+    }
+
+    // Frames until the fetch, off the main thread, has answered and been applied.
+    void RunUntilApplied()
+    {
+        engine.Advance(0.6);
+        for (int i = 0; i < 500 && !remote->FetchCompleted(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine.Frame(1.0 / 60);
+        }
+        ASSERT_TRUE(remote->FetchCompleted());
+    }
+
+    platform::RemoteConfigService service;
+    engine::Handle<RemoteConfigController> remote;
+};
+
+} // namespace
+
+TEST_F(RemoteConfigTest, MalformedValuesKeepTheirFieldAndTheRestStillApplies)
+{
+    platform::tests::LogCapture log;
+    service.UseDocument(R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":"two","COUNT_LEVEL_WIN_SHOW_ADS":5,
+        "INTERSTITIAL_TIME_LEVEL_COMPLETED":"12abc","ONLY_ADMOB_ANDROID":"FALSE","CURRENT_VERSION_ANDROID":"1.5",
+        "ANDROID_UPDATE_DESCRIPTION":"Faster<br>castles"})");
+    RunUntilApplied();
+    EXPECT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, 2);
+    EXPECT_EQ(remote->CountLevelWinShowAds, 5);
+    EXPECT_EQ(remote->InterstitalTimeLevelCompleted, 30);
+    EXPECT_FALSE(remote->OnlyAdmob) << "booleans read in any letter case";
+    EXPECT_EQ(remote->CurrentVersion, "1.5");
+    const std::string errors = log.At(spdlog::level::err);
+    EXPECT_NE(errors.find("FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS = \"two\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("INTERSTITIAL_TIME_LEVEL_COMPLETED = \"12abc\""), std::string::npos) << errors;
+    EXPECT_TRUE(ads->IsBound()) << "a bad value does not keep ads from starting";
+    EXPECT_EQ(ads->Thresholds.CountLevelWinShowAds, 5);
+    EXPECT_EQ(ads->Thresholds.FirstOpenCountLevelWinTurnOnAds, 2);
+}
+
+TEST_F(RemoteConfigTest, FetchOverHttp)
+{
+    struct Case {
+        const char* what;
+        int status;
+        const char* body;
+        std::int32_t firstOpen;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"values served", 200, R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})", 4, ""},
+        {"throttled", 429, "", 2, "Fetch throttled until "},
+        {"server error", 500, "", 2, "Fetch failed for unknown reason"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        httplib::Server server;
+        server.Get("/remote.json", [&](const httplib::Request&, httplib::Response& response) {
+            response.status = c.status;
+            response.set_header("Retry-After", "120");
+            response.set_content(c.body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        std::thread serving([&] { server.listen_after_bind(); });
+
+        platform::RemoteConfigService fresh(engine.MainThread(), [this] { return engine.Wall().Now(); });
+        services.RemoteConfig = &fresh;
+        fresh.UseAddress("http://127.0.0.1:" + std::to_string(port) + "/remote.json");
+        engine.DestroyNow(*remote);
+        remote = managers->AddComponent<RemoteConfigController>();
+        platform::tests::LogCapture log;
+        RunUntilApplied();
+        EXPECT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, c.firstOpen);
+        EXPECT_NE(log.At(spdlog::level::err).find(c.logged), std::string::npos);
+        EXPECT_TRUE(ads->IsBound());
+        server.stop();
+        serving.join();
+        services.RemoteConfig = &service;
+    }
+}
+
+TEST_F(RemoteConfigTest, NoServiceDependenciesMeansNoAdsThisRun)
+{
+    platform::tests::LogCapture log;
+    engine.Advance(2);
+    EXPECT_FALSE(remote->FetchCompleted());
+    EXPECT_FALSE(ads->IsBound());
+    EXPECT_NE(log.At(spdlog::level::err).find("UnavailableMissing"), std::string::npos);
+}
+
+TEST_F(RemoteConfigTest, VersionsCompareAsDecimalNumbers)
+{
+    struct Case {
+        const char* installed;
+        const char* remote;
+        bool update;
+    };
+    for (const Case& c : {Case{"1.10", "1.9", true}, Case{"1.9", "1.9", false}, Case{"0.1.0", "0", false},
+                          Case{"2.0", "10.0", true}, Case{"1.0", "soon", false}}) {
+        device.Version = c.installed;
+        remote->CurrentVersion = c.remote;
+        EXPECT_EQ(services.Hooks.HasNewUpdate(), c.update) << c.installed << " vs " << c.remote;
+    }
+}
