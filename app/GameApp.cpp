@@ -71,7 +71,8 @@ GameApp::GameApp(const LaunchOptions& options)
     if (!options.level.empty()) {
         scenes.testLevel = options.level;
     }
-    scenes.skeletons = std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options));
+    scenes.skeletons =
+        std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options), AssetDirectory(options) / "art");
     RegisterScenes(*engine_, scenes);
 }
 

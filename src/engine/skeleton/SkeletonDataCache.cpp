@@ -9,7 +9,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(const std::string& fi
     if (const auto it = loaded_.find(file); it != loaded_.end()) {
         return it->second;
     }
-    auto data = LoadSkeletonData(assetRoot_, file);
+    auto data = LoadSkeletonData(assetRoot_, file, artRoot_);
     loaded_.emplace(file, data);
     return data;
 }

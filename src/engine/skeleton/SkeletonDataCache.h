@@ -13,7 +13,12 @@ namespace brimvale::engine {
 // SkeletonData. A file that fails to read throws SkeletonError each time it is asked for.
 class SkeletonDataCache {
 public:
-    explicit SkeletonDataCache(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}
+    // Art paths inside the files are relative to `artRoot` (the renderer's art folder); without
+    // one, to the asset root.
+    explicit SkeletonDataCache(std::filesystem::path assetRoot, std::filesystem::path artRoot = {})
+        : assetRoot_(std::move(assetRoot)), artRoot_(std::move(artRoot))
+    {
+    }
 
     // `file` is the path under the asset root, e.g. "skeletons/hero.json".
     std::shared_ptr<const SkeletonData> Get(const std::string& file);
@@ -22,6 +27,7 @@ public:
 
 private:
     std::filesystem::path assetRoot_;
+    std::filesystem::path artRoot_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded_;
 };
 

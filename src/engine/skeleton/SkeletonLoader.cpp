@@ -435,7 +435,8 @@ std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, con
     return Reader(shownName, assetRoot).Read(root);
 }
 
-std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::filesystem::path& assetRoot, const std::string& file)
+std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::filesystem::path& assetRoot, const std::string& file,
+                                                     const std::filesystem::path& artRoot)
 {
     const std::filesystem::path path = assetRoot / file;
     std::ifstream stream(path, std::ios::binary);
@@ -443,7 +444,7 @@ std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::filesystem::path
         throw SkeletonError(file + ": cannot open " + path.string());
     }
     const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return ParseSkeletonData(text, file, assetRoot);
+    return ParseSkeletonData(text, file, artRoot.empty() ? assetRoot : artRoot);
 }
 
 } // namespace brimvale::engine

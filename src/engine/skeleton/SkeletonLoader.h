@@ -13,9 +13,11 @@ namespace brimvale::engine {
 // skeleton is named after the file ("hero"). Reading is strict (see docs/skeletons.md): a
 // missing file, a syntax error, a repeated, unknown or missing field, a value of the wrong type
 // or out of range, a name that points at nothing (a parent, a bone, a slot, an attachment) or
-// an attachment whose art is not an SVG file under the asset root throws SkeletonError, whose
-// message names the file and the field.
-std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::filesystem::path& assetRoot, const std::string& file);
+// an attachment whose art is not an SVG file under the art root throws SkeletonError, whose
+// message names the file and the field. Art paths are relative to the art root, the folder the
+// renderer draws art from; without one it is the asset root.
+std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::filesystem::path& assetRoot, const std::string& file,
+                                                     const std::filesystem::path& artRoot = {});
 
 // The same from text; `shownName` is how messages name the file. With an empty `assetRoot` the
 // art files are not looked for.

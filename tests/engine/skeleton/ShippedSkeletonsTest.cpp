@@ -23,7 +23,7 @@ const std::filesystem::path kAssets = std::filesystem::path(BRIMVALE_SOURCE_DIR)
 
 std::shared_ptr<const SkeletonData> Shipped(const std::string& file)
 {
-    return LoadSkeletonData(kAssets, file); // strict: art files must exist, names must resolve
+    return LoadSkeletonData(kAssets, file, std::filesystem::path(kAssets) / "art"); // strict: art files must exist, names must resolve
 }
 
 // Every animation the game plays by name, with the events it waits for; no other event may be keyed,

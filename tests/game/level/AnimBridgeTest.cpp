@@ -17,7 +17,8 @@ protected:
     template <class B>
     B& Character(const std::string& startAnimation, bool heroBody = false)
     {
-        static const auto data = engine::LoadSkeletonData(BRIMVALE_SOURCE_DIR "/tests/game/level/data", "skeletons/hero.json");
+        static const auto data = engine::LoadSkeletonData(BRIMVALE_SOURCE_DIR "/tests/game/level/data", "skeletons/hero.json",
+                                                          BRIMVALE_SOURCE_DIR "/tests/game/level/data/art");
         engine::Handle<engine::Object> object = engine.CreateObject("Character");
         engine::Handle<game::TargetAnim> target =
             heroBody ? engine::Handle<game::TargetAnim>(object->AddComponent<game::Hero>())

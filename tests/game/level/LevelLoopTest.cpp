@@ -144,5 +144,30 @@ TEST_F(LevelLoopTest, PlayTimeCountsOneAtOnceAndOnePerSecondAndOnlyAPassedLevelA
     EXPECT_EQ(levels->CurrentLevel()->GetObject().Name(), "test_level") << "the test level replaces the list";
 }
 
+// The shipped list with the shipped art: every entry builds, its hero (with the real skeleton)
+// comes to rest, or wins at once where nothing is asked; every goal has its icon.
+TEST_F(LevelLoopTest, EveryListedLevelBuildsAndItsHeroComesToRest)
+{
+    assets = game::LevelAssets(BRIMVALE_SOURCE_DIR "/assets");
+    OpenScreen();
+    const auto& list = services.Config.Game->Levels;
+    ASSERT_GE(list.size(), 6u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(list[i]);
+        game::Data::SetIndexLevelCurrent(static_cast<std::int32_t>(i));
+        game->LoadLevel(false);
+        Frame();
+        ASSERT_NE(levels->CurrentLevel(), nullptr);
+        EXPECT_EQ(levels->LevelCurrent->Name() + ".tmj", list[i]);
+        EXPECT_TRUE(Hero().SkeletonAnimation) << "the shipped hero has his figure";
+        const bool nothingToDo = Level().LevelTarget == game::LevelTarget::None;
+        EXPECT_EQ(game->Result, nothingToDo ? game::LevelResult::Won : game::LevelResult::Playing);
+    }
+    for (const game::TargetData& data : services.Config.Target->TargetDatas) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(BRIMVALE_SOURCE_DIR "/assets/art/") + data.Sprite))
+            << data.Sprite;
+    }
+}
+
 } // namespace
 } // namespace brimvale::testing

@@ -13,7 +13,7 @@ namespace brimvale::game {
 // whole list when the game is started with --level.
 struct LevelAssets {
     explicit LevelAssets(std::filesystem::path assetRoot)
-        : AssetRoot(assetRoot), Skeletons(std::make_shared<engine::SkeletonDataCache>(assetRoot))
+        : AssetRoot(assetRoot), Skeletons(std::make_shared<engine::SkeletonDataCache>(assetRoot, assetRoot / "art"))
     {
     }
 
