@@ -22,8 +22,6 @@ using ui::Place;
 
 namespace {
 
-constexpr int ScreenOrder = -100;
-
 // The view over a level: about ten units wide on a phone, centred ahead of and a little above
 // the hero, since he only ever moves right.
 constexpr float LensSize = 9.0f;
@@ -104,7 +102,7 @@ void BuildGame(Engine& engine, const SceneContext& context)
     const float aspect = context.screenAspect ? context.screenAspect() : 9.0f / 16.0f;
     Handle<Camera> camera = BuildCamera(engine, context.screenAspect);
 
-    Handle<Object> canvas = ui::ScreenCanvas(engine, "Canvas", ScreenOrder, aspect);
+    Handle<Object> canvas = ui::ScreenCanvas(engine, "Canvas", ui::ScreenOrder, aspect);
     Handle<Text> level = ui::Label(*canvas, "LevelText", "Level 1", ui::OnButton(48), Place::TopCentre(120, {600, 80}));
     canvas->AddComponent<game::LevelCurrent>(level);
 

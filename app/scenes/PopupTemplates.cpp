@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "game/online/remote/UpdatePopup.h"
+#include "game/progression/coins/ShopPopup.h"
 #include "game/shell/popups/CommingSoonPopup.h"
 #include "game/shell/screens/DebugPopup.h"
 #include "game/shell/sound/SettingItem.h"
@@ -17,42 +18,9 @@ using ui::Place;
 
 namespace {
 
-// A popup's frame: its own canvas and canvas group, the dimmer that stops taps behind it, a
-// cream panel with a title ribbon and a close button. Returns the panel, where content goes.
-struct Frame {
-    Handle<Object> root;
-    Handle<Object> panel;
-};
-
-Frame MakeFrame(Object& parent, const std::string& name, const std::string& title, bool small)
-{
-    Handle<Object> root = ui::Stretched(parent, name);
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<CanvasGroup>();
-    ui::Stretched(*root, "Dimmer")->AddComponent<Image>(ui::palette::Dimmer);
-    const Vec2 panelSize = small ? Vec2{900, 760} : Vec2{900, 1100};
-    Handle<Object> panel = ui::Element(*root, "Panel", Place::Centre({0, 60}, panelSize));
-    panel->AddComponent<Image>(small ? "ui/popup_panel_small.svg" : "ui/popup_panel.svg");
-    Handle<Object> header = ui::Element(*panel, "Header", Place::TopCentre(-85, {760, 170}));
-    header->AddComponent<Image>("ui/popup_header.svg");
-    ui::Label(*header, "Title", title, ui::OnButton(64), Place{{0.5f, 0}, {0.5f, 0.5f}, {0, 72}, {640, 110}});
-    return {root, panel};
-}
-
-template <class T>
-void CloseWith(Object& panel, const Handle<T>& popup)
-{
-    ui::Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}),
-               [popup] {
-                   if (popup) {
-                       popup->Hide();
-                   }
-               });
-}
-
 Handle<game::Popup> BuildSettingPopup(Object& parent)
 {
-    Frame frame = MakeFrame(parent, "SettingPopup", "Settings", true);
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "SettingPopup", "Settings", true);
     Object& panel = *frame.panel;
     struct Row {
         const char* name;
@@ -87,7 +55,7 @@ Handle<game::Popup> BuildSettingPopup(Object& parent)
         ui::Label(panel, "Version", "", ui::OnPanel(32), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {700, 50}});
     version->Style.Fill = ui::palette::TextMuted;
     Handle<game::SettingPopup> popup = frame.root->AddComponent<game::SettingPopup>(version);
-    CloseWith(panel, popup);
+    ui::CloseButton(panel, popup);
     return popup;
 }
 
@@ -111,7 +79,7 @@ game::DebugPopup::Field DebugField(Object& panel, const char* name, const char* 
 
 Handle<game::Popup> BuildDebugPopup(Object& parent)
 {
-    Frame frame = MakeFrame(parent, "DebugPopup", "Test", false);
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "DebugPopup", "Test", false);
     Object& panel = *frame.panel;
     auto level = DebugField(panel, "LevelInput", "Level (as the player counts)", 170);
     auto coin = DebugField(panel, "CoinInput", "Coins", 380);
@@ -123,13 +91,13 @@ Handle<game::Popup> BuildDebugPopup(Object& parent)
                        popup->OnClickOKButton();
                    }
                });
-    CloseWith(panel, popup);
+    ui::CloseButton(panel, popup);
     return popup;
 }
 
 Handle<game::Popup> BuildCommingSoonPopup(Object& parent)
 {
-    Frame frame = MakeFrame(parent, "CommingSoonPopup", "Coming soon", true);
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "CommingSoonPopup", "Coming soon", true);
     Object& panel = *frame.panel;
     Handle<Text> notice = ui::Label(panel, "Notice", "This part of the kingdom is still being built.\nCome back soon!",
                                     ui::OnPanel(44), Place::TopCentre(190, {760, 300}));
@@ -141,7 +109,7 @@ Handle<game::Popup> BuildCommingSoonPopup(Object& parent)
                        popup->Hide();
                    }
                });
-    CloseWith(panel, popup);
+    ui::CloseButton(panel, popup);
     return popup;
 }
 
@@ -152,6 +120,7 @@ std::vector<game::PopupTemplate> PopupTemplates()
     return {
         game::PopupTemplate::Of<game::SettingPopup>("SettingPopup", BuildSettingPopup),
         game::PopupTemplate::Of<game::CommingSoonPopup>("CommingSoonPopup", BuildCommingSoonPopup),
+        game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
         game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup),
         game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),
     };

@@ -11,5 +11,7 @@ std::vector<game::PopupTemplate> PopupTemplates();
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
+// The shop's builder (ShopPopupTemplate.cpp).
+engine::Handle<game::Popup> BuildShopPopup(engine::Object& parent);
 
 } // namespace brimvale::app

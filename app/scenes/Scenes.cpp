@@ -22,9 +22,7 @@ using ui::Place;
 
 namespace {
 
-// Every canvas sorts against every other, nested or not, and each popup's own canvas takes its
-// template's index (0, 1, ...) as its order; so the screens draw below 0.
-constexpr int ScreenOrder = -100;
+// The popups' layer survives every screen and draws above them.
 constexpr int PopupOrder = 100;
 
 // The long-lived controllers. The configuration registry comes first: every other component
@@ -47,7 +45,7 @@ void BuildManagers(Engine& engine, const SceneContext& context)
 
 Handle<Object> Background(Engine& engine, const SceneContext& context, const std::string& art)
 {
-    Handle<Object> canvas = ui::ScreenCanvas(engine, "Canvas", ScreenOrder, context.screenAspect());
+    Handle<Object> canvas = ui::ScreenCanvas(engine, "Canvas", ui::ScreenOrder, context.screenAspect());
     ui::Stretched(*canvas, "Background")->AddComponent<Image>(art);
     return canvas;
 }

@@ -1,6 +1,7 @@
 #include "scenes/UiKit.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/shell/popups/PopupController.h"
 
 namespace brimvale::app::ui {
@@ -98,6 +99,30 @@ Handle<game::ButtonCustom> RoundButton(Object& parent, const std::string& name, 
         Label(*object, "Name", label, OnButton(30), Place{{0.5f, 1}, {0.5f, 0.5f}, {0, 30}, {side * 1.4f, 44}});
     }
     return button;
+}
+
+PopupFrame MakePopupFrame(Object& parent, const std::string& name, const std::string& title, bool small)
+{
+    Handle<Object> root = Stretched(parent, name);
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<CanvasGroup>();
+    Stretched(*root, "Dimmer")->AddComponent<Image>(palette::Dimmer);
+    const Vec2 panelSize = small ? Vec2{900, 760} : Vec2{900, 1100};
+    Handle<Object> panel = Element(*root, "Panel", Place::Centre({0, 60}, panelSize));
+    panel->AddComponent<Image>(small ? "ui/popup_panel_small.svg" : "ui/popup_panel.svg");
+    Handle<Object> header = Element(*panel, "Header", Place::TopCentre(-85, {760, 170}));
+    header->AddComponent<Image>("ui/popup_header.svg");
+    Label(*header, "Title", title, OnButton(64), Place{{0.5f, 0}, {0.5f, 0.5f}, {0, 72}, {640, 110}});
+    return {root, panel};
+}
+
+void CloseButton(Object& panel, const Handle<game::Popup>& popup)
+{
+    Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), [popup] {
+        if (popup) {
+            popup->Hide();
+        }
+    });
 }
 
 } // namespace brimvale::app::ui

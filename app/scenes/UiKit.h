@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/shell/popups/Popup.h"
 #include "game/shell/ui/ButtonCustom.h"
 
 // Small builders for the screens' UI, in the reference units of the 1080 x 1920 canvas and the
@@ -68,5 +69,19 @@ engine::Handle<game::ButtonCustom> Button(engine::Object& parent, const std::str
 engine::Handle<game::ButtonCustom> RoundButton(engine::Object& parent, const std::string& name,
                                                const std::string& icon, const std::string& label, const Place& place,
                                                std::function<void()> onClick);
+
+// A popup's frame: its own canvas and canvas group, the dimmer that stops taps behind it, a
+// cream panel (760 tall when `small`, else 1100) with a title ribbon. Content goes on `panel`.
+struct PopupFrame {
+    engine::Handle<engine::Object> root;
+    engine::Handle<engine::Object> panel;
+};
+PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const std::string& title, bool small);
+// The round red close button at the panel's top right corner; it hides `popup`.
+void CloseButton(engine::Object& panel, const engine::Handle<game::Popup>& popup);
+
+// Screens draw below every popup: canvases sort against each other globally, nested or not, and
+// each popup's own canvas takes its template's index (0, 1, ...) as its order.
+inline constexpr int ScreenOrder = -100;
 
 } // namespace brimvale::app::ui

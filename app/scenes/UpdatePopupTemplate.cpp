@@ -13,15 +13,9 @@ using ui::Place;
 // the description, a box that stops the prompt, and the update button.
 Handle<game::Popup> BuildUpdatePopup(Object& parent)
 {
-    Handle<Object> root = ui::Stretched(parent, "UpdatePopup");
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<CanvasGroup>();
-    ui::Stretched(*root, "Dimmer")->AddComponent<Image>(ui::palette::Dimmer);
-    Handle<Object> panel = ui::Element(*root, "Panel", Place::Centre({0, 60}, {900, 1100}));
-    panel->AddComponent<Image>("ui/popup_panel.svg");
-    Handle<Object> header = ui::Element(*panel, "Header", Place::TopCentre(-85, {760, 170}));
-    header->AddComponent<Image>("ui/popup_header.svg");
-    ui::Label(*header, "Title", "New version", ui::OnButton(64), Place{{0.5f, 0}, {0.5f, 0.5f}, {0, 72}, {640, 110}});
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "UpdatePopup", "New version", false);
+    Handle<Object> root = frame.root;
+    Handle<Object> panel = frame.panel;
 
     Handle<Text> description = ui::Label(*panel, "Description", "", ui::OnPanel(42), Place::TopCentre(170, {760, 520}));
     description->Style.Wrap = true;
@@ -47,11 +41,7 @@ Handle<game::Popup> BuildUpdatePopup(Object& parent)
                        popup->OnClickUpdateButton();
                    }
                });
-    ui::Button(*panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), [popup] {
-        if (popup) {
-            popup->Hide();
-        }
-    });
+    ui::CloseButton(*panel, popup);
     return popup;
 }
 

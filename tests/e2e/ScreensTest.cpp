@@ -108,7 +108,7 @@ TEST(Screens, ButtonsOfFeaturesStillToComeDoNothing)
     DriverProcess game(dir.Path());
     game.Send({{"cmd", "step"}, {"seconds", 2.2}});
     game.Send({{"cmd", "log"}});
-    for (const char* button : {"Canvas/ShopButton", "Canvas/SkinButton", "Canvas/CastleButton", "Canvas/RankButton"}) {
+    for (const char* button : {"Canvas/SkinButton", "Canvas/CastleButton", "Canvas/LibraryButton", "Canvas/RankButton"}) {
         ASSERT_TRUE(Click(game, button)["ok"]) << button;
     }
     EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array());
@@ -135,4 +135,17 @@ TEST(Screens, TestButtonSetsTheLevelWhenTheTestFlagIsOn)
     const json state = game.Send({{"cmd", "state"}});
     EXPECT_EQ(state["levelIndex"], 4);
     EXPECT_EQ(state["popups"], json::array());
+}
+
+TEST(Screens, TheShopOpensFromTheDockAndFromTheCoinCounter)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path());
+    game.Send({{"cmd", "step"}, {"seconds", 2.2}});
+    for (const char* opener : {"Canvas/ShopButton", "Canvas/CoinCounter"}) {
+        ASSERT_TRUE(Click(game, opener)["ok"]) << opener;
+        EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array({"ShopPopup"})) << opener;
+        game.Send({{"cmd", "step"}, {"seconds", 0.4}});
+        ASSERT_TRUE(Click(game, "PopupCanvas/ShopPopup/Panel/CloseButton")["ok"]);
+    }
 }

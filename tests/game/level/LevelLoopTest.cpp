@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdController.h"
 #include "game/level/LevelPlayFixture.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/loop/LevelCurrent.h"
@@ -142,6 +143,20 @@ TEST_F(LevelLoopTest, PlayTimeCountsOneAtOnceAndOnePerSecondAndOnlyAPassedLevelA
     EXPECT_EQ(game->TotalTimesPlay, 2);
     EXPECT_EQ(game::Data::IndexLevelCurrent(), 1);
     EXPECT_EQ(levels->CurrentLevel()->GetObject().Name(), "test_level") << "the test level replaces the list";
+}
+
+TEST_F(LevelLoopTest, TheInterstitialGateReadsThisScreensCounters)
+{
+    auto ads = managers->AddComponent<game::AdController>();
+    Play(RunToTower());
+    Step(31.0);
+    game->NextLevel();
+    EXPECT_FALSE(ads->InterstitialGateOpen()) << "one level passed is not enough";
+    game->NextLevel();
+    EXPECT_EQ(game->TotalLevelWin, 2);
+    EXPECT_TRUE(ads->InterstitialGateOpen());
+    game->Reset();
+    EXPECT_FALSE(ads->InterstitialGateOpen());
 }
 
 // The shipped list with the shipped art: every entry builds, its hero (with the real skeleton)

@@ -43,6 +43,9 @@ void IncreaseDailyQuest(DailyQuestType type)
 void GameController::OnSingletonAwake()
 {
     GetEngine().Tweens().KillAll(false);
+    if (AdController* ads = AdController::Instance()) {
+        ads->RegisterPlayCounters(&adCounters_, Life());
+    }
 }
 
 void GameController::Start()
@@ -61,6 +64,9 @@ void GameController::Start()
 
 void GameController::OnSingletonDestroy()
 {
+    if (AdController* ads = AdController::Instance()) {
+        ads->UnregisterPlayCounters(&adCounters_);
+    }
     GetEngine().GetTimers().Cancel(timer_);
     GetEngine().GetTimers().Cancel(sequence_);
     if (engine::Camera* camera = VirtualCamera.Get()) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/timing/Timers.h"
+#include "game/ads/PlayCounters.h"
 #include "game/level/loop/LevelResult.h"
 #include "game/shell/Singleton.h"
 
@@ -65,8 +66,22 @@ protected:
     void OnSingletonDestroy() override;
 
 private:
+    // What the interstitial gate reads of this screen's counters. A member of its own because
+    // the counters are also plain fields of the controller, named as the gate names them.
+    class AdCounters final : public PlayCounters {
+    public:
+        explicit AdCounters(GameController& owner) : owner_(owner) {}
+        std::int32_t TotalTimesPlay() const override { return owner_.TotalTimesPlay; }
+        std::int32_t TotalLevelWin() const override { return owner_.TotalLevelWin; }
+        void Reset() override { owner_.Reset(); }
+
+    private:
+        GameController& owner_;
+    };
+
     void SetParticleScale(float scale);
 
+    AdCounters adCounters_{*this};
     float orthographicSizeOrigin_ = 5.0f;
     engine::Vec2 followOffsetOrigin_{};
     engine::TimerId sequence_;

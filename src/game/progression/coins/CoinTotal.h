@@ -5,7 +5,8 @@
 
 namespace brimvale::game {
 
-// The coin counter: shows the wallet and rewrites itself whenever the total changes.
+// The coin counter: shows the wallet and rewrites itself whenever the total changes. Tapping
+// it opens the shop wherever it stands: it brings its own button, so no screen has to wire one.
 class CoinTotal final : public engine::Component {
 public:
     explicit CoinTotal(engine::Handle<engine::Text> text) : Text(std::move(text)) {}
@@ -13,6 +14,7 @@ public:
     engine::Handle<engine::Text> Text;
 
     void Refresh();
+    void OnClick();
 
 protected:
     void Awake() override;
