@@ -16,16 +16,16 @@ TEST(WavFile, SdlReadsBackTheSameFormatAndSamples)
     clip.Samples = {0, 1, -1, 32767, -32768, 12345, -54, 300};
     const auto bytes = EncodeWav(clip);
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data,
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data,
                              &length),
               nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(format.freq, 44100);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.channels, 1);
     std::vector<std::int16_t> samples;
     for (Uint32 i = 0; i + 1 < length; i += 2) {
         samples.push_back(static_cast<std::int16_t>(data[i] | (data[i + 1] << 8)));
