@@ -5,6 +5,10 @@
 #include "engine/ui/InputField.h"
 #include "game/online/remote/UpdatePopup.h"
 #include "game/progression/coins/ShopPopup.h"
+#include "game/progression/win/CongratPopup.h"
+#include "game/progression/win/GiftPopup.h"
+#include "game/progression/win/LosePopup.h"
+#include "game/progression/win/WinPopup.h"
 #include "game/shell/popups/CommingSoonPopup.h"
 #include "game/shell/screens/DebugPopup.h"
 #include "game/shell/sound/SettingItem.h"
@@ -120,6 +124,11 @@ std::vector<game::PopupTemplate> PopupTemplates()
     return {
         game::PopupTemplate::Of<game::SettingPopup>("SettingPopup", BuildSettingPopup),
         game::PopupTemplate::Of<game::CommingSoonPopup>("CommingSoonPopup", BuildCommingSoonPopup),
+        // The end-of-level screens; the gift and the congratulation draw above the win screen.
+        game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
+        game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
+        game::PopupTemplate::Of<game::GiftPopup>("GiftPopup", BuildGiftPopup),
+        game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
         game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup),
         game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),

@@ -13,5 +13,10 @@ std::vector<game::PopupTemplate> PopupTemplates();
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
 // The shop's builder (ShopPopupTemplate.cpp).
 engine::Handle<game::Popup> BuildShopPopup(engine::Object& parent);
+// The end-of-level screens and the gift and congratulation they lead to (WinPopupTemplates.cpp).
+engine::Handle<game::Popup> BuildWinPopup(engine::Object& parent);
+engine::Handle<game::Popup> BuildLosePopup(engine::Object& parent);
+engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent);
+engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent);
 
 } // namespace brimvale::app

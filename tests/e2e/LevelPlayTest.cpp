@@ -115,3 +115,26 @@ TEST(LevelPlay, TapsOnEmptyWorldOrBehindTheHeroLeaveHimWaiting)
 }
 
 } // namespace
+
+TEST(LevelPlay, AWonLevelPaysItsCoinsAndContinueLoadsTheNextLevel)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    game.Send({{"cmd", "step"}, {"seconds", 2.3}});
+    ASSERT_TRUE(game.Send({{"cmd", "click"}, {"path", "Canvas/PlayButton"}})["ok"]);
+    game.Send({{"cmd", "step"}, {"seconds", 1}});
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", 3}})["ok"]);
+    game.Send({{"cmd", "step"}, {"seconds", 5}});
+    json state = game.Send({{"cmd", "state"}});
+    ASSERT_EQ(state["level"]["result"], "won") << state;
+    EXPECT_EQ(state["popups"], json::array({"WinPopup"}));
+    EXPECT_GT(state["coins"].get<int>(), 0);
+
+    ASSERT_TRUE(game.Send({{"cmd", "click"}, {"path", "PopupCanvas/WinPopup/Panel/TapToContinueButton"}})["ok"]);
+    game.Send({{"cmd", "step"}, {"seconds", 0.5}});
+    state = game.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["levelIndex"], 1);
+    EXPECT_EQ(state["level"]["result"], "playing");
+    EXPECT_EQ(state["level"]["name"], "movement_stair_up");
+    EXPECT_EQ(state["popups"], json::array());
+}
