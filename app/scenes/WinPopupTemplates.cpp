@@ -132,6 +132,7 @@ Handle<game::Popup> BuildWinPopup(Object& parent)
 
     Handle<game::WinPopup> popup = root.AddComponent<game::WinPopup>(gift, Handle<Object>(next->GetObject().Self()),
                                               Handle<Object>(claim->GetObject().Self()), coins);
+    popup->AmountText = amount;
     *later = popup;
     return popup;
 }

@@ -138,3 +138,19 @@ TEST(LevelPlay, AWonLevelPaysItsCoinsAndContinueLoadsTheNextLevel)
     EXPECT_EQ(state["level"]["name"], "movement_stair_up");
     EXPECT_EQ(state["popups"], json::array());
 }
+
+TEST(LevelPlay, AChestLevelPaysTwoHundredMore)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    game.Send({{"cmd", "set"}, {"key", "INDEX_LEVEL_CURRENT"}, {"int", 3}}); // movement_jump_up: open the chest
+    game.Send({{"cmd", "step"}, {"seconds", 2.3}});
+    ASSERT_TRUE(game.Send({{"cmd", "click"}, {"path", "Canvas/PlayButton"}})["ok"]);
+    game.Send({{"cmd", "step"}, {"seconds", 1}});
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", 5}})["ok"]);
+    game.Send({{"cmd", "step"}, {"seconds", 6}});
+    const json state = game.Send({{"cmd", "state"}});
+    ASSERT_EQ(state["level"]["result"], "won") << state;
+    EXPECT_EQ(state["coins"], 300);
+    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/WinPopup/Panel/Reward/Amount"}})["text"], "+300");
+}

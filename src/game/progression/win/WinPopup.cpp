@@ -42,6 +42,9 @@ void WinPopup::BeforeShow()
     if (game::ProgressGift* gift = ProgressGift.Get()) {
         gift->Reset();
     }
+    if (engine::Text* amount = AmountText.Get()) {
+        amount->Content = "+" + std::to_string(LevelCoins(IsChestLevel()));
+    }
     if (engine::Object* video = ClaimX5Button.Get(); video != nullptr && !video->GetComponent<PulseAnimation>()) {
         video->AddComponent<PulseAnimation>();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/win/ProgressGift.h"
 #include "game/shell/popups/Popup.h"
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::Object> TapToContinueButton;
     engine::Handle<engine::Object> ClaimX5Button;
     engine::Handle<game::CoinGeneration> CoinGeneration;
+    // Shows what the level pays ("+300" on a chest level); optional.
+    engine::Handle<engine::Text> AmountText;
 
     // What the level pays when the screen has faded in: the bonus, and more for a chest.
     static std::int32_t LevelCoins(bool chestLevel);
