@@ -129,6 +129,12 @@ TEST(LevelPlay, AWonLevelPaysItsCoinsAndContinueLoadsTheNextLevel)
     ASSERT_EQ(state["level"]["result"], "won") << state;
     EXPECT_EQ(state["popups"], json::array({"WinPopup"}));
     EXPECT_GT(state["coins"].get<int>(), 0);
+    int completions = 0;
+    const json log = game.Send({{"cmd", "log"}});
+    for (const json& event : log["analytics"]) {
+        completions += event["name"] == "LEVEL_COMPLETED" ? 1 : 0;
+    }
+    EXPECT_EQ(completions, 1) << "a level is won once, whatever else of the goal the hero touches";
 
     ASSERT_TRUE(game.Send({{"cmd", "click"}, {"path", "PopupCanvas/WinPopup/Panel/TapToContinueButton"}})["ok"]);
     game.Send({{"cmd", "step"}, {"seconds", 0.5}});

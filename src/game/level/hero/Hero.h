@@ -52,6 +52,8 @@ public:
 
     // The object last tapped, and the floor chosen as the end of a jump.
     engine::Object* Target() const { return target_.Get(); }
+    // The tapped target has been resolved: meeting it again must not resolve it twice.
+    void ForgetTarget() { target_.Reset(); }
     game::Elements* ElementsTarget() const;
 
 protected:

@@ -47,6 +47,7 @@ bool TargetResolution::OnHeroMeets(Hero& hero, const engine::Collider& other)
     if (marker != nullptr) {
         marker->SetActive(false);
     }
+    hero.ForgetTarget();
     hero.CheckWait(levelTarget);
     return true;
 }
