@@ -1,6 +1,4 @@
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/ads/ButtonAd.h"
 #include "game/progression/coins/ShopPopup.h"
 #include "scenes/PopupTemplates.h"
@@ -16,7 +14,6 @@ using ui::Place;
 Handle<game::Popup> BuildShopPopup(Object& parent)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "ShopPopup", "Shop", true);
-    Handle<Object> root = frame.root;
     Handle<Object> panel = frame.panel;
 
     // A pile drawn from the one coin: three at the back, two in front.
@@ -29,7 +26,7 @@ Handle<game::Popup> BuildShopPopup(Object& parent)
                                     ui::OnButton(64), Place::TopCentre(390, {600, 80}));
     amount->Style.Fill = ui::palette::TextGold;
 
-    Handle<game::ShopPopup> popup = root->AddComponent<game::ShopPopup>();
+    Handle<game::ShopPopup> popup = frame.root->AddComponent<game::ShopPopup>();
     Handle<game::ButtonCustom> video = ui::Button(*panel, "MoreCoinsButton", "ui/button_yellow.svg", "Free 500",
                                                   Place{{0.5f, 1}, {0.5f, 1}, {0, -70}, {600, 170}}, [popup] {
                                                       if (popup) {

@@ -116,9 +116,14 @@ PopupFrame MakePopupFrame(Object& parent, const std::string& name, const std::st
     return {root, panel};
 }
 
+void CloseButton(Object& panel, std::function<void()> onClick)
+{
+    Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), std::move(onClick));
+}
+
 void CloseButton(Object& panel, const Handle<game::Popup>& popup)
 {
-    Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), [popup] {
+    CloseButton(panel, [popup] {
         if (popup) {
             popup->Hide();
         }

@@ -1,5 +1,3 @@
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/online/remote/UpdatePopup.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
@@ -14,7 +12,6 @@ using ui::Place;
 Handle<game::Popup> BuildUpdatePopup(Object& parent)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "UpdatePopup", "New version", false);
-    Handle<Object> root = frame.root;
     Handle<Object> panel = frame.panel;
 
     Handle<Text> description = ui::Label(*panel, "Description", "", ui::OnPanel(42), Place::TopCentre(170, {760, 520}));
@@ -28,7 +25,7 @@ Handle<game::Popup> BuildUpdatePopup(Object& parent)
     ui::Label(*box, "Caption", "Don't show this again", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
         ->Style.Align = Alignment::MiddleLeft;
 
-    Handle<game::UpdatePopup> popup = root->AddComponent<game::UpdatePopup>(tick, description);
+    Handle<game::UpdatePopup> popup = frame.root->AddComponent<game::UpdatePopup>(tick, description);
     Handle<game::ButtonCustom> checkButton = check->AddComponent<game::ButtonCustom>();
     checkButton->onClick = [popup] {
         if (popup) {

@@ -202,8 +202,7 @@ Handle<game::Popup> BuildCongratPopup(Object& parent)
     Handle<game::CongratPopup> popup = frame.root->AddComponent<game::CongratPopup>(hero, princess, coins, name, row);
     ui::Button(panel, "UseButton", "ui/button_green.svg", "Use", Place::TopCentre(550, {420, 119}),
                Calls(popup, &game::CongratPopup::onClickUse));
-    ui::Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}),
-               Calls(popup, &game::CongratPopup::onClickClose));
+    ui::CloseButton(panel, Calls(popup, &game::CongratPopup::onClickClose));
     return popup;
 }
 
