@@ -11,6 +11,8 @@
 #include "game/level/floors/Elements.h"
 #include "game/level/floors/HierarchyWalk.h"
 #include "game/level/hero/Hero.h"
+#include "game/level/hero/HeroAttack.h"
+#include "game/level/hero/HeroItem.h"
 #include "game/level/loop/GameController.h"
 #include "game/level/loop/Level.h"
 #include "game/level/loop/LevelController.h"
@@ -78,10 +80,18 @@ void LevelState(json& answer)
     }
     if (const game::Hero* hero = level->Hero.Get()) {
         const game::HeroAnim* anim = hero->HeroAnim.Get();
+        const game::HeroItem* worn = hero->HeroItem.Get();
+        const game::Item* weapon = worn != nullptr ? worn->WeaponItem.Get() : nullptr;
+        const game::HeroAttack* attack = hero->HeroAttack.Get();
+        const engine::BoxCollider2D* reach = attack != nullptr ? attack->BoxCollider2D.Get() : nullptr;
         answer["hero"] = {{"state", HeroStateName(hero->HeroState)},
                           {"power", hero->Damage},
                           {"anim", anim != nullptr ? AnimTypeName(anim->AnimTypeCurrent) : "Idle"},
-                          {"position", Position(hero->GetObject())}};
+                          {"position", Position(hero->GetObject())},
+                          {"weapon", worn != nullptr ? worn->WeaponName : ""},
+                          {"weaponItem", weapon != nullptr ? std::string(game::EnumToString(weapon->Data.ItemName)) : ""},
+                          {"equipment", worn != nullptr ? worn->EquipmentName : ""},
+                          {"range", reach != nullptr ? reach->Size().x : 0.0f}};
     }
     json enemies = json::array();
     for (const auto& enemy : game::ComponentsInChildren<game::Enemy>(*root)) {
@@ -91,21 +101,24 @@ void LevelState(json& answer)
                            {"target", std::string(game::EnumToString(enemy->LevelTarget))},
                            {"power", enemy->Damage},
                            {"position", Position(enemy->GetObject())},
-                           {"alive", !enemy->IsDead()}});
+                           {"alive", !enemy->IsDead()},
+                           {"dead", enemy->IsDead()}});
     }
     json items = json::array();
     for (const auto& item : game::ComponentsInChildren<game::Item>(*root)) {
-        const game::Elements* roads = item->Roads.Get();
-        const bool onFloor = roads != nullptr && std::any_of(roads->Items.begin(), roads->Items.end(),
-                                                             [&](const auto& h) { return h.Get() == item.Get(); });
+        if (item->GetObject().GetComponent<game::Enemy>()) {
+            continue; // a WolfGhost's carried item is reported with the enemy's death
+        }
         items.push_back({{"id", MapId(item->GetObject())},
                          {"kind", "item"},
                          {"type", std::string(game::EnumToString(item->ItemType))},
                          {"name", std::string(game::EnumToString(item->Data.ItemName))},
                          {"target", std::string(game::EnumToString(item->LevelTarget))},
                          {"power", item->Data.Damage},
+                         {"x", item->Data.X},
                          {"position", Position(item->GetObject())},
-                         {"alive", onFloor}});
+                         {"alive", !item->IsUsedUp()},
+                         {"used", item->IsUsedUp()}});
     }
     const game::GameController* controller = game::GameController::Instance();
     answer["level"] = {{"name", root->Name()},

@@ -5,6 +5,8 @@
 #include "game/level/anim/EnemyAnim.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/hero/Hero.h"
+#include "game/level/hero/HeroItem.h"
+#include "game/level/targets/Item.h"
 #include "game/level/targets/TargetAnim.h"
 
 namespace brimvale::testing {
@@ -29,6 +31,17 @@ protected:
         bridge->TargetAnim = target;
         target->Anim = bridge;
         return *bridge;
+    }
+
+    // Puts a weapon with `data` in the hero's hands.
+    void Arm(game::Hero& hero, const game::ItemData& data)
+    {
+        engine::Handle<engine::Object> object = engine.CreateObject("Weapon");
+        engine::Handle<game::Item> weapon = object->AddComponent<game::Item>();
+        weapon->Data = data;
+        engine::Handle<game::HeroItem> items = hero.GetObject().AddComponent<game::HeroItem>();
+        items->WeaponItem = weapon;
+        hero.HeroItem = items;
     }
 
     std::string Playing() const { return std::string(skeleton->State().CurrentName()); }
@@ -100,7 +113,7 @@ TEST_F(AnimBridgeTest, RunsLetTheHeroMoveAtTheirFloorsSpeedAndEverythingElseStop
         anim.Hero = engine::HandleTo(hero);
         game::ItemData weapon;
         weapon.HasRunWithWeapon = c.weaponRuns;
-        hero->Weapon = weapon;
+        Arm(*hero, weapon);
         hero->Speed = 0;
         anim.Play(c.type);
         EXPECT_EQ(Playing(), c.played);
@@ -119,7 +132,7 @@ TEST_F(AnimBridgeTest, AnAttackWithAWeaponPlaysOneOfItsAttacks)
     anim.Hero = engine::HandleTo(hero);
     game::ItemData axe;
     axe.Attacks = {"Attack2", "Attack3"};
-    hero->Weapon = axe;
+    Arm(*hero, axe);
     anim.Play(game::AnimType::Attack);
     EXPECT_TRUE(anim.AttackName == "Attack2" || anim.AttackName == "Attack3") << anim.AttackName;
     EXPECT_EQ(Playing(), anim.AttackName);

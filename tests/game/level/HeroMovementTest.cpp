@@ -15,17 +15,6 @@ using game::HeroState;
 using game::LevelResult;
 using namespace towers;
 
-void Tap(engine::Object& target)
-{
-    for (std::size_t i = 0; i < target.ComponentCount(); ++i) {
-        if (auto* tappable = dynamic_cast<game::ITarget*>(&target.ComponentAt(i))) {
-            tappable->OnClick();
-            return;
-        }
-    }
-    FAIL() << target.Name() << " is no tap target";
-}
-
 TEST_F(LevelPlayTest, TheHeroRestsOnHisFirstFrame)
 {
     int waited = 0;

@@ -10,6 +10,7 @@
 #include "game/level/loop/GameController.h"
 #include "game/level/loop/Level.h"
 #include "game/level/loop/LevelController.h"
+#include "game/level/targets/ITarget.h"
 #include "game/level/LevelMaps.h"
 
 namespace brimvale::testing {
@@ -39,6 +40,18 @@ protected:
         game = screen->AddComponent<game::GameController>(camera, engine::Handle<engine::Object>(),
                                                           engine::Handle<engine::ParticleEmitter>());
         Frame();
+    }
+
+    // A tap on a target, as its tap area passes it on.
+    static void Tap(engine::Object& target)
+    {
+        for (std::size_t i = 0; i < target.ComponentCount(); ++i) {
+            if (auto* tappable = dynamic_cast<game::ITarget*>(&target.ComponentAt(i))) {
+                tappable->OnClick();
+                return;
+            }
+        }
+        ADD_FAILURE() << target.Name() << " is no tap target";
     }
 
     void Frame() { engine.Frame(1.0 / 60.0); }

@@ -1,5 +1,9 @@
 #include "game/level/anim/Anim.h"
 
+#include <initializer_list>
+
+#include "engine/core/Engine.h"
+
 #include "game/level/targets/TargetAnim.h"
 
 namespace brimvale::game {
@@ -26,11 +30,27 @@ void Anim::Play(AnimType animType, Callback startEvent, Callback endEvent, Callb
     StartEvent = std::move(startEvent);
     EndEvent = std::move(endEvent);
     CompleteAnim = std::move(completeAnim);
-    if (animType == AnimTypeCurrent) {
-        return;
+    if (animType != AnimTypeCurrent) {
+        AnimTypeCurrent = animType;
+        action();
     }
-    AnimTypeCurrent = animType;
-    action();
+    if (!playing_) {
+        FinishUnplayed();
+    }
+}
+
+void Anim::FinishUnplayed()
+{
+    // Without its animation nothing would ever fire the callbacks, and the level would wait for
+    // them for good: they run on the next frame instead, in the order the animation would.
+    GetEngine().After(0, [this] {
+        for (Callback* slot : std::initializer_list<Callback*>{&StartEvent, &EndEvent, &CompleteAnim}) {
+            if (Callback callback = std::move(*slot)) {
+                *slot = nullptr;
+                callback();
+            }
+        }
+    }, Life());
 }
 
 void Anim::HandleEvent(const engine::TrackEntry&, const engine::AnimationEvent& event)
@@ -64,12 +84,8 @@ void Anim::HandleComplete(const engine::TrackEntry&)
 void Anim::SetAnimation(const std::string& name, bool loop)
 {
     game::TargetAnim* target = TargetAnim.Get();
-    if (target == nullptr) {
-        return;
-    }
-    if (engine::SkeletonAnimation* skeleton = target->SkeletonAnimation.Get()) {
-        skeleton->State().SetAnimation(name, loop);
-    }
+    engine::SkeletonAnimation* skeleton = target != nullptr ? target->SkeletonAnimation.Get() : nullptr;
+    playing_ = skeleton != nullptr && skeleton->State().SetAnimation(name, loop);
 }
 
 } // namespace brimvale::game

@@ -36,13 +36,19 @@ protected:
     void HandleEvent(const engine::TrackEntry& entry, const engine::AnimationEvent& event);
     void HandleComplete(const engine::TrackEntry& entry);
 
-    // Starts `name` on track 0 of the character's skeleton, replacing what plays; nothing
-    // without a skeleton.
+    // Starts `name` on track 0 of the character's skeleton, replacing what plays. Without a
+    // skeleton, or without that animation, the callbacks run on the next frame.
     void SetAnimation(const std::string& name, bool loop);
 
     Callback StartEvent;
     Callback EndEvent;
     Callback CompleteAnim;
+
+private:
+    void FinishUnplayed();
+
+    // Whether the last animation asked for is playing on the skeleton.
+    bool playing_ = true;
 };
 
 } // namespace brimvale::game

@@ -1,8 +1,9 @@
 #include "game/level/anim/HeroAnim.h"
 
 #include "engine/core/Engine.h"
-#include "game/level/anim/WeaponAttacks.h"
 #include "game/level/hero/Hero.h"
+#include "game/level/hero/HeroItem.h"
+#include "game/level/targets/Item.h"
 #include "game/shell/Services.h"
 
 namespace brimvale::game {
@@ -13,10 +14,17 @@ void HeroAnim::Play(AnimType animType, Callback startAttack, Callback endAttack,
                [this, animType] { StartAnimation(animType); });
 }
 
-bool HeroAnim::HasRunWithWeapon() const
+game::Item* HeroAnim::WeaponItem() const
 {
     const game::Hero* hero = Hero.Get();
-    return hero != nullptr && hero->Weapon && hero->Weapon->HasRunWithWeapon;
+    const game::HeroItem* items = hero != nullptr ? hero->HeroItem.Get() : nullptr;
+    return items != nullptr ? items->WeaponItem.Get() : nullptr;
+}
+
+bool HeroAnim::HasRunWithWeapon() const
+{
+    const game::Item* weapon = WeaponItem();
+    return weapon != nullptr && weapon->Data.HasRunWithWeapon;
 }
 
 void HeroAnim::StartAnimation(AnimType animType)
@@ -45,8 +53,7 @@ void HeroAnim::StartAnimation(AnimType animType)
         }
         break;
     case AnimType::Attack:
-        AttackName = hero != nullptr && hero->Weapon ? GetRandomAttack(*hero->Weapon, GetEngine().Rng(), Attack)
-                                                     : Attack;
+        AttackName = WeaponItem() != nullptr ? WeaponItem()->GetRandomAttack(Attack) : Attack;
         SetAnimation(AttackName, false);
         break;
     case AnimType::Open:

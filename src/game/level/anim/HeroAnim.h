@@ -7,6 +7,7 @@
 namespace brimvale::game {
 
 class Hero;
+class Item;
 
 // The hero's bridge. Every request first stops his walk; only the two runs let him move again,
 // at the speed of the floor kind they are for.
@@ -36,6 +37,7 @@ public:
 private:
     void StartAnimation(AnimType animType);
     bool HasRunWithWeapon() const;
+    game::Item* WeaponItem() const;
 };
 
 } // namespace brimvale::game

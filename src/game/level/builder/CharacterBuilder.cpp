@@ -3,25 +3,25 @@
 #include <filesystem>
 #include <string>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLabel.h"
-#include "engine/skeleton/SkeletonError.h"
 #include "game/level/anim/EnemyAnim.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/anim/PrincessAnim.h"
-#include "game/level/anim/Trap.h"
+#include "game/level/builder/BodySizes.h"
+#include "game/level/builder/BuilderParts.h"
 #include "game/level/builder/LevelArt.h"
 #include "game/level/builder/LevelBuilder.h"
 #include "game/level/builder/MapObjectTag.h"
 #include "game/level/builder/PhysicsLayers.h"
+#include "game/level/effects/EffectCatalogue.h"
 #include "game/level/hero/Hero.h"
+#include "game/level/hero/HeroAttack.h"
+#include "game/level/hero/HeroItem.h"
+#include "game/level/hero/HeroPrincess.h"
 #include "game/level/targets/Enemy.h"
 #include "game/level/targets/Item.h"
-#include "game/level/targets/TargetClickable.h"
+#include "game/level/targets/Princess.h"
 #include "game/shell/Services.h"
 #include "game/shell/config/EnumNames.h"
 
@@ -32,87 +32,25 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using engine::Vec2;
+using namespace builder_parts;
 
-constexpr float LabelHeight = 1.7f;
-constexpr Vec2 TapAreaSize{1.4f, 2.0f};
-
-// A missing or broken skeleton leaves the character without a figure; the level still plays.
-Handle<engine::SkeletonAnimation> AddSkeleton(Object& object, const LevelAssets& assets, const std::string& file,
-                                              const std::string& skin)
-{
-    if (file.empty()) {
-        return {};
-    }
-    try {
-        auto data = assets.Skeletons->Get(file);
-        auto skeleton = object.AddComponent<engine::SkeletonAnimation>(data, engine::SkeletonStart(skin, "Idle", true));
-        skeleton->Order = level_art::CharacterOrder;
-        return skeleton;
-    } catch (const engine::SkeletonError& e) {
-        spdlog::error("{}: drawn without a skeleton: {}", object.Name(), e.what());
-    } catch (const std::exception& e) {
-        spdlog::error("{}: drawn without a skeleton: {}", object.Name(), e.what());
-    }
-    return {};
-}
-
-Handle<engine::TextLabel> AddLabel(Object& parent, const std::string& text, float height)
-{
-    Handle<Object> object = parent.CreateChild("DamageText");
-    object->GetTransform().SetLocalPosition({0, height});
-    auto label = object->AddComponent<engine::TextLabel>(text, 0.55f);
-    label->Style.Bold = true;
-    label->Style.OutlineWidth = 0.06f;
-    label->Style.OutlineColor = engine::Color::Hex(0x263050);
-    label->Order = level_art::LabelOrder;
-    return label;
-}
-
-Handle<Object> AddSelectedImage(Object& parent, float height)
-{
-    Handle<Object> marker = parent.CreateChild("SelectedImage");
-    marker->GetTransform().SetLocalPosition({0, height});
-    auto label = marker->AddComponent<engine::TextLabel>("\u25BC", 0.5f);
-    label->Style.Fill = engine::Color::Hex(0xFFC21A);
-    label->Style.OutlineWidth = 0.04f;
-    label->Style.OutlineColor = engine::Color::Hex(0x263050);
-    label->Order = level_art::LabelOrder;
-    marker->SetActive(false);
-    return marker;
-}
-
-// Added after the target's own components, so that it finds them when it is created.
-void AddTapArea(Object& target)
-{
-    Handle<Object> area = target.CreateChild("TapArea");
-    area->SetLayer(LevelLayers::TapArea);
-    auto collider = area->AddComponent<engine::BoxCollider2D>(TapAreaSize, Vec2{0, TapAreaSize.y / 2});
-    collider->SetTrigger(true);
-    area->AddComponent<TargetClickable>(collider);
-}
-
-Handle<engine::SpriteRenderer> AddSprite(Object& object, const char* art, Vec2 size, Vec2 pivot, int order)
-{
-    auto sprite = object.AddComponent<engine::SpriteRenderer>(art, size);
-    sprite->Pivot = pivot;
-    sprite->Order = order;
-    return sprite;
-}
+constexpr float LabelHeight = 1.75f;
 
 // The file of an enemy kind's skeleton, when one has been drawn for it.
 std::string EnemySkeleton(const LevelAssets& assets, EnemyType type)
 {
-    std::string name(EnumToString(type));
-    const std::string file = "skeletons/enemies/" + name + ".json";
+    const std::string file = "skeletons/enemies/" + std::string(EnumToString(type)) + ".json";
     return std::filesystem::exists(assets.AssetRoot / file) ? file : std::string();
 }
 
-std::string PowerText(const ItemData& item)
+// One of the hero's triggers, on a child with its own layer so that it meets one kind of thing.
+template <class T>
+Handle<T> AddHeroTrigger(Object& hero, const char* name, int layer, Vec2 size, Vec2 offset)
 {
-    if (item.X > 0) {
-        return "x" + std::to_string(static_cast<int>(item.X));
-    }
-    return item.Damage > 0 ? "+" + std::to_string(item.Damage) : std::to_string(item.Damage);
+    Handle<Object> child = hero.CreateChild(name);
+    child->SetLayer(layer);
+    child->AddComponent<engine::BoxCollider2D>(size, offset)->SetTrigger(true);
+    return child->AddComponent<T>();
 }
 
 } // namespace
@@ -134,9 +72,11 @@ Handle<Hero> CharacterBuilder::BuildHero(Object& parent, Vec2 local, const HeroD
     body->SetGravityScale(LevelBuilder::HeroGravityScale);
     body->SetFreezeRotation(true);
     // The round foot he stands on slides over tile seams and up stairs; the taller trigger,
-    // reaching a little below it, is what notices floors and targets.
-    object->AddComponent<engine::CircleCollider2D>(0.25f, Vec2{0, 0.25f})->SetFriction(1);
-    object->AddComponent<engine::BoxCollider2D>(Vec2{0.5f, 1.3f}, Vec2{0, 0.55f})->SetTrigger(true);
+    // reaching a little below it, is what notices floors.
+    object->AddComponent<engine::CircleCollider2D>(body_sizes::HeroFootRadius, Vec2{0, body_sizes::HeroFootRadius})
+        ->SetFriction(1);
+    object->AddComponent<engine::BoxCollider2D>(body_sizes::HeroTriggerSize, body_sizes::HeroTriggerOffset)
+        ->SetTrigger(true);
 
     Handle<Hero> hero = object->AddComponent<Hero>();
     hero->Rigidbody2D = body;
@@ -150,6 +90,26 @@ Handle<Hero> CharacterBuilder::BuildHero(Object& parent, Vec2 local, const HeroD
     anim->Hero = hero;
     hero->Anim = anim;
     hero->DamageText = AddLabel(*object, std::to_string(definition.Damage), LabelHeight);
+
+    const float range = body_sizes::DefaultRange;
+    Handle<HeroAttack> attack = AddHeroTrigger<HeroAttack>(
+        *object, "AttackBox", LevelLayers::HeroAttack, {range, body_sizes::AttackBoxHeight},
+        {range / 2, body_sizes::AttackBoxBottom + body_sizes::AttackBoxHeight / 2});
+    attack->Hero = hero;
+    attack->BoxCollider2D = attack->GetObject().GetComponent<engine::BoxCollider2D>();
+    attack->IncreaseDamage = effects::IncreaseDamage();
+    hero->HeroAttack = attack;
+
+    Handle<HeroItem> items = AddHeroTrigger<HeroItem>(*object, "ItemTrigger", LevelLayers::HeroItem,
+                                                      body_sizes::HeroTriggerSize, body_sizes::HeroTriggerOffset);
+    items->Hero = hero;
+    items->SkeletonAnimation = hero->SkeletonAnimation;
+    items->PickItem = effects::PickItem();
+    hero->HeroItem = items;
+
+    AddHeroTrigger<HeroPrincess>(*object, "PrincessTrigger", LevelLayers::HeroPrincess, body_sizes::HeroTriggerSize,
+                                 body_sizes::HeroTriggerOffset)
+        ->Hero = hero;
     return hero;
 }
 
@@ -157,10 +117,11 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
                                   const LevelAssets& assets)
 {
     Handle<Object> object = parent.CreateChild(ObjectName(definition.Source));
-    object->SetLayer(LevelLayers::Target);
+    object->SetLayer(LevelLayers::EnemyBody);
     object->AddComponent<MapObjectTag>(definition.Source);
     object->GetTransform().SetLocalPosition(local);
-    Handle<engine::BoxCollider2D> body = object->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 1.2f}, Vec2{0, 0.6f});
+    Handle<engine::BoxCollider2D> body = object->AddComponent<engine::BoxCollider2D>(
+        body_sizes::EnemyBodySize, Vec2{0, body_sizes::EnemyBodySize.y / 2});
     body->SetTrigger(true);
     Handle<Enemy> enemy = object->AddComponent<Enemy>();
     enemy->Damage = definition.Damage;
@@ -175,47 +136,21 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
     anim->TargetAnim = enemy;
     enemy->Anim = anim;
     enemy->DamageText = AddLabel(*object, std::to_string(definition.Damage), LabelHeight);
-    enemy->SelectedImage = AddSelectedImage(*object, LabelHeight + 0.6f);
-    AddTapArea(*object);
-}
-
-void CharacterBuilder::BuildItem(Object& parent, Vec2 local, const ItemDefinition& definition)
-{
-    Handle<Object> object = parent.CreateChild(ObjectName(definition.Source));
-    object->SetLayer(LevelLayers::Target);
-    object->AddComponent<MapObjectTag>(definition.Source);
-    object->GetTransform().SetLocalPosition(local);
-    Handle<engine::BoxCollider2D> body = object->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 1.0f}, Vec2{0, 0.5f});
-    body->SetTrigger(true);
-    Handle<Item> item = object->AddComponent<Item>();
-    item->LevelTarget = definition.Item.LevelTarget;
-    item->ItemType = definition.Item.ItemType;
-    item->Data = definition.Item;
-    item->Collider2D = body;
-    float top = 1.2f;
-    switch (definition.Item.ItemType) {
-    case ItemType::Tower:
-        AddSprite(*object, level_art::TowerWall, {2, 2}, {0.5f, 0}, level_art::ThingOrder);
-        {
-            Handle<Object> roof = object->CreateChild("Roof");
-            roof->GetTransform().SetLocalPosition({0, 2});
-            AddSprite(*roof, level_art::TowerRoof, {2.5f, 0}, {0.5f, 16.0f / 460.0f}, level_art::ThingOrder + 1);
-        }
-        top = 4.6f;
-        break;
-    case ItemType::Chest:
-        AddSprite(*object, level_art::Chest, {1.1f, 1.1f}, {0.5f, 0}, level_art::ThingOrder);
-        break;
-    default:
-        AddLabel(*object, std::string(EnumToString(definition.Item.ItemName)), 0.4f)->Style.Size = 0.35f;
-        AddLabel(*object, PowerText(definition.Item), 1.0f);
-        if (definition.Item.TrapType) {
-            Handle<Trap> trap = object->AddComponent<Trap>();
-            trap->TrapType = *definition.Item.TrapType;
-        }
-        break;
+    enemy->SelectedImage = AddSelectedImage(*object, LabelHeight + 0.65f);
+    enemy->Blood = AddEffect(*object, effects::Blood(), {0, 0.8f});
+    for (const Effect& effect : effects::EnemyAttack(definition.EnemyType)) {
+        // They leave from the enemy's mouth or hands, a little in front of it.
+        enemy->Effects.push_back(AddEffect(*object, effect, {-0.4f, 0.9f}));
     }
-    item->SelectedImage = AddSelectedImage(*object, top);
+    if (definition.Item) {
+        // What a WolfGhost hands the hero when it dies: an item with no body of its own, which
+        // only the fight passes on.
+        Handle<Item> carried = object->AddComponent<Item>();
+        carried->Data = *definition.Item;
+        carried->ItemType = definition.Item->ItemType;
+        carried->LevelTarget = definition.Item->LevelTarget;
+        carried->Fxs = effects::WeaponFxs(definition.Item->ItemName);
+    }
     AddTapArea(*object);
 }
 
@@ -223,10 +158,11 @@ void CharacterBuilder::BuildPrincess(Object& parent, Vec2 local, const PrincessD
                                      const LevelAssets& assets)
 {
     Handle<Object> object = parent.CreateChild(ObjectName(definition.Source));
-    object->SetLayer(LevelLayers::Target);
+    object->SetLayer(LevelLayers::Princess);
     object->AddComponent<MapObjectTag>(definition.Source);
     object->GetTransform().SetLocalPosition(local);
-    Handle<engine::BoxCollider2D> body = object->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 1.4f}, Vec2{0, 0.7f});
+    Handle<engine::BoxCollider2D> body = object->AddComponent<engine::BoxCollider2D>(
+        body_sizes::PrincessBodySize, Vec2{0, body_sizes::PrincessBodySize.y / 2});
     body->SetTrigger(true);
     Handle<Item> item = object->AddComponent<Item>();
     item->LevelTarget = definition.LevelTarget;
@@ -235,22 +171,27 @@ void CharacterBuilder::BuildPrincess(Object& parent, Vec2 local, const PrincessD
     item->Data.LevelTarget = definition.LevelTarget;
     item->Data.Damage = definition.Damage;
     item->Collider2D = body;
-    Handle<TargetAnim> figure = object->AddComponent<TargetAnim>();
-    figure->Damage = definition.Damage;
+    Handle<Princess> princess = object->AddComponent<Princess>();
+    princess->Damage = definition.Damage;
+    princess->LevelTarget = definition.LevelTarget;
+    princess->Item = item;
     const SkinConfig* skins = Services().Config.Princess;
-    figure->SkeletonAnimation =
+    princess->SkeletonAnimation =
         AddSkeleton(*object, assets, skins != nullptr ? skins->SkeletonDataAsset : std::string(),
                     skins != nullptr ? skins->SkinNameDefault : std::string());
     Handle<PrincessAnim> anim = object->AddComponent<PrincessAnim>();
-    anim->TargetAnim = figure;
-    figure->Anim = anim;
+    anim->TargetAnim = princess;
+    princess->Anim = anim;
     Handle<Object> cage = object->CreateChild("Cage");
     // She stands on the top of the cage's base, 0.32 above its bottom; the art's pivot is 8 px up.
     cage->GetTransform().SetLocalPosition({0, -0.32f + 2.4f * 8.0f / 480.0f});
-    AddSprite(*cage, level_art::PrincessCage, {1.6f, 2.4f}, {0.5f, 8.0f / 480.0f}, level_art::CharacterOrder + 1);
+    item->SpriteRenderer =
+        AddSprite(*cage, level_art::PrincessCage, {1.6f, 2.4f}, {0.5f, 8.0f / 480.0f}, level_art::CharacterOrder + 1);
     if (definition.Damage != 0) {
-        figure->DamageText = AddLabel(*object, std::to_string(definition.Damage), 2.6f);
+        princess->DamageText = AddLabel(*object, std::to_string(definition.Damage), 2.6f);
+        item->DamageText = princess->DamageText;
     }
+    item->ParticleSystem = AddEffect(*object, effects::UsedUp(ItemName::Key), {0, 1.0f});
     item->SelectedImage = AddSelectedImage(*object, 2.7f);
     AddTapArea(*object);
 }

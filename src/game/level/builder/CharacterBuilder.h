@@ -18,7 +18,8 @@ public:
                                           const LevelAssets& assets);
     static void BuildEnemy(engine::Object& parent, engine::Vec2 local, const EnemyDefinition& enemy,
                            const LevelAssets& assets);
-    static void BuildItem(engine::Object& parent, engine::Vec2 local, const ItemDefinition& item);
+    static void BuildItem(engine::Object& parent, engine::Vec2 local, const ItemDefinition& item,
+                          const LevelAssets& assets);
     static void BuildPrincess(engine::Object& parent, engine::Vec2 local, const PrincessDefinition& princess,
                               const LevelAssets& assets);
 };

@@ -29,6 +29,7 @@ inline constexpr int BackdropOrder = -100;
 inline constexpr int FloorOrder = 0;
 inline constexpr int ThingOrder = 100;
 inline constexpr int CharacterOrder = 200;
+inline constexpr int EffectOrder = 250;
 inline constexpr int LabelOrder = 300;
 
 } // namespace brimvale::game::level_art

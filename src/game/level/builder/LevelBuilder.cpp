@@ -139,7 +139,7 @@ Handle<Object> LevelBuilder::Build(engine::Engine& engine, const LevelDefinition
     Vec2 local;
     for (const ItemDefinition& item : level.Items) {
         Object& segment = onSegment(item.At, local);
-        CharacterBuilder::BuildItem(segment, local, item);
+        CharacterBuilder::BuildItem(segment, local, item, assets);
     }
     for (const EnemyDefinition& enemy : level.Enemies) {
         Object& segment = onSegment(enemy.At, local);

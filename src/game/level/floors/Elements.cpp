@@ -42,6 +42,10 @@ void Elements::Created()
 {
     CheckElementsBefore();
     for (auto& item : ComponentsInChildren<Item>(GetObject())) {
+        // A WolfGhost's item is carried, not standing on the floor.
+        if (item->GetObject().GetComponent<Enemy>()) {
+            continue;
+        }
         Items.push_back(item);
         item->Roads = engine::HandleTo(this);
     }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/level/floors/Element.h"
 #include "game/level/floors/Elements.h"
+#include "game/level/builder/PhysicsLayers.h"
 
 namespace brimvale::game {
 
@@ -28,9 +29,12 @@ engine::PhysicsWorld& World(const engine::Object& object)
     return engine::PhysicsWorld::Of(object.GetEngine());
 }
 
+// Looks for floors only: an enemy or item standing on a tile would otherwise hide the floor above
+// it from that tile, which nobody placing things in a level can see.
 Elements* FirstSegmentAlong(const engine::Object& object, engine::Vec2 origin, engine::Vec2 direction)
 {
-    const auto hit = World(object).RayCast(origin, direction, FarRay, engine::AllLayers, Ignoring(object));
+    constexpr engine::LayerMask floors = 1u << LevelLayers::Floor;
+    const auto hit = World(object).RayCast(origin, direction, FarRay, floors, Ignoring(object));
     return hit ? LevelQueries::GetElements(&hit->Collider->GetObject()) : nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "game/level/loop/GameController.h"
 #include "game/level/loop/Level.h"
 #include "game/level/targets/Enemy.h"
-#include "game/level/targets/TargetResolution.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/events/EventController.h"
 #include "game/shell/sound/SoundController.h"
@@ -58,6 +57,7 @@ void Hero::OnDestroy()
         EventController::SkinHeroCurrentChanged().Unsubscribe(this, &Hero::ChangeSkinCurrent);
     }
     GetEngine().GetTimers().Cancel(sequence_);
+    TargetAnim::OnDestroy();
 }
 
 void Hero::ChangeSkinCurrent()
@@ -69,6 +69,7 @@ void Hero::ChangeSkinCurrent()
 
 void Hero::FixedUpdate()
 {
+    CountStep();
     // He never moves sideways by physics: a stair's slope would otherwise push him back down it.
     if (auto* body = Rigidbody2D.Get()) {
         const engine::Vec2 v = body->Velocity();
@@ -101,7 +102,6 @@ void Hero::OnTriggerEnter(engine::Collider& other)
             break;
         }
     }
-    TargetResolution::OnHeroMeets(*this, other);
 }
 
 void Hero::CheckJump(engine::Object& target)
@@ -250,6 +250,10 @@ void Hero::CheckJumpLoop()
 
 void Hero::CheckWait(LevelTarget levelTarget)
 {
+    // A trap's rest check may come after its death check has already lost the level.
+    if (ended_) {
+        return;
+    }
     Level* level = Level::Of(GetObject());
     const LevelTarget goal = level != nullptr ? level->LevelTarget : LevelTarget::None;
     if (levelTarget == goal) {
@@ -278,6 +282,10 @@ void Hero::PlayWait()
 
 void Hero::PlayWin()
 {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
     PlaySound(SoundType::HeroYeah);
     HideDamageText();
     if (game::HeroAnim* anim = HeroAnim.Get()) {
@@ -290,6 +298,10 @@ void Hero::PlayWin()
 
 void Hero::PlayDie()
 {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
     PlaySound(SoundType::HeroDownLevel);
     PlaySound(SoundType::HeroDie);
     HideDamageText();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/timing/Timers.h"
-#include "game/level/format/LevelDefinition.h"
 #include "game/level/hero/HeroState.h"
 #include "game/level/targets/TargetAnim.h"
 #include "game/shell/config/LevelTarget.h"
@@ -15,6 +13,8 @@ namespace brimvale::game {
 
 class Elements;
 class HeroAnim;
+class HeroAttack;
+class HeroItem;
 
 // The player's character. Sent to a tapped target, he runs right along his floor, or drops or
 // jumps floor by floor until he stands on a floor that leads to it; after every resolved target
@@ -27,14 +27,14 @@ public:
     // After take-off, the floors above turn solid again this much later, under his feet.
     static constexpr double JumpUpDelay = 0.5;
 
+    engine::Handle<game::HeroItem> HeroItem;
+    engine::Handle<game::HeroAttack> HeroAttack;
     engine::Handle<engine::Rigidbody2D> Rigidbody2D;
     bool CanMove = false;
     engine::Handle<game::Elements> Elements;
     float Speed = 5.0f;
     engine::Handle<game::HeroAnim> HeroAnim;
     game::HeroState HeroState = game::HeroState::Normal;
-    // The weapon in his hands, if any; the item handling gives and takes it.
-    std::optional<ItemData> Weapon;
 
     void ChangeSkinCurrent();
     void CheckJump(engine::Object& target);
@@ -52,8 +52,8 @@ public:
 
     // The object last tapped, and the floor chosen as the end of a jump.
     engine::Object* Target() const { return target_.Get(); }
-    // The tapped target has been resolved: meeting it again must not resolve it twice.
-    void ForgetTarget() { target_.Reset(); }
+    // Won or dead: the level is over for him, and nothing may set him resting again.
+    bool HasEnded() const { return ended_; }
     game::Elements* ElementsTarget() const;
 
 protected:
@@ -66,6 +66,7 @@ private:
     engine::Handle<engine::Object> target_;
     engine::Handle<game::Elements> elementsTarget_;
     engine::TimerId sequence_;
+    bool ended_ = false;
 };
 
 } // namespace brimvale::game

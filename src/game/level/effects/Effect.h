@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSimulation.h"
+
+namespace brimvale::game {
+
+// A particle effect as a recipe: what a template in the level holds, so that "a copy of the
+// effect" is a fresh object made from it.
+struct Effect {
+    std::string Name;
+    engine::ParticleSettings Settings;
+    // Seconds until the copy removes itself; 0 keeps it (its owner decides).
+    double RemoveAfter = 1.0;
+    bool PlayOnStart = true;
+};
+
+// Makes a copy of `effect` as a child of `parent` at `localPosition`; it plays on its first frame
+// unless the recipe says otherwise.
+engine::Handle<engine::Object> SpawnEffect(engine::Object& parent, const Effect& effect, engine::Vec2 localPosition);
+
+// The same, placed at a world position.
+engine::Handle<engine::Object> SpawnEffectAt(engine::Object& parent, const Effect& effect, engine::Vec2 worldPosition);
+
+} // namespace brimvale::game
