@@ -3,6 +3,7 @@
 
 #include "GameApp.h"
 #include "driver/Driver.h"
+#include "engine/ui/Image.h"
 #include "engine/time/LocalTime.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -146,6 +147,9 @@ void Find(Driver& driver, const json& command, json& answer)
             answer["text"] = text->Content;
         } else if (auto field = object->GetComponent<engine::InputField>()) {
             answer["text"] = field->Value;
+        }
+        if (auto image = object->GetComponent<engine::Image>(); image && image->Fill != engine::FillMethod::None) {
+            answer["fill"] = image->FillAmount;
         }
     }
 }

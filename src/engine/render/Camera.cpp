@@ -12,7 +12,8 @@ Handle<Camera> Camera::Main(const Engine& engine)
 Vec2 Camera::ViewCentre() const
 {
     if (const Object* target = FollowTarget.Get()) {
-        return target->GetTransform().Position() + FollowOffset;
+        const Vec2 followed = target->GetTransform().Position() + FollowOffset;
+        return {FollowX ? followed.x : FixedCentre.x, FollowY ? followed.y : FixedCentre.y};
     }
     return GetTransform().Position();
 }

@@ -12,7 +12,9 @@ class Engine;
 
 // An orthographic view of the world. LensSize is half the visible height in world units; the
 // width follows from the screen's proportions. With a follow target the view centres on the
-// target plus FollowOffset, read at the moment of use, so it never lags a frame behind.
+// target plus FollowOffset, read at the moment of use, so it never lags a frame behind. An axis
+// that is not followed stays at FixedCentre: a view that already shows the whole width (or height)
+// of what it looks at has no reason to slide along it.
 // Conversions take the viewport (the screen's size in pixels) because a camera does not know
 // what it is drawn on; the screen renderer and the input pass theirs.
 class Camera : public Component {
@@ -21,6 +23,9 @@ public:
     Color Background = Color::Hex(0x1E2A44);
     Handle<Object> FollowTarget;
     Vec2 FollowOffset{};
+    bool FollowX = true;
+    bool FollowY = true;
+    Vec2 FixedCentre{};
 
     // The first active camera in hierarchy order; empty when there is none.
     static Handle<Camera> Main(const Engine& engine);

@@ -25,7 +25,8 @@ inline constexpr float AttackBoxBottom = 0.1f;
 // What he meets: the bodies of enemies, items (weapons, equipment, traps, chests, towers) and the
 // princess, each centred over its point.
 inline constexpr engine::Vec2 EnemyBodySize{0.8f, 1.2f};
-inline constexpr engine::Vec2 ItemBodySize{0.8f, 1.0f};
+// Items are as wide as their pictures, so that the hero stops at a chest or wall, not inside it.
+inline constexpr engine::Vec2 ItemBodySize{1.2f, 1.0f};
 inline constexpr engine::Vec2 PrincessBodySize{1.2f, 1.4f};
 
 // How far to the left of a thing's point the running hero stops (his centre), before one physics

@@ -89,7 +89,9 @@ void BuildBackdrop(Object& root, const LevelDefinition& level)
         for (float x = 0; x < level.Size.x; x += tile) {
             Handle<Object> wall = backdrop->CreateChild("Wall");
             wall->GetTransform().SetLocalPosition({x, y});
-            auto sprite = wall->AddComponent<engine::SpriteRenderer>(level_art::TowerWall, Vec2{tile, tile});
+            // A hair wider than the step, so that no seam of the sky shows between two pieces.
+            auto sprite =
+                wall->AddComponent<engine::SpriteRenderer>(level_art::TowerWall, Vec2{tile + 0.03f, tile + 0.03f});
             sprite->Pivot = {0, 0};
             sprite->Order = level_art::BackdropOrder;
         }

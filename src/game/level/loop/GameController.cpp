@@ -227,6 +227,13 @@ void GameController::ZoomIn()
     if (camera == nullptr) {
         return;
     }
+    // The close-up is on the hero: the view follows him again, from where it stands now.
+    if (const engine::Object* target = camera->FollowTarget.Get()) {
+        const engine::Vec2 at = target->GetTransform().Position();
+        const engine::Vec2 centre = camera->ViewCentre();
+        camera->FollowX = camera->FollowY = true;
+        camera->FollowOffset = centre - at;
+    }
     engine::Handle<engine::Camera> handle = VirtualCamera;
     engine::TweenManager& tweens = GetEngine().Tweens();
     tweens.Play(engine::Tween::To([handle] { return handle ? handle->LensSize : 0.0f; },
@@ -257,6 +264,7 @@ void GameController::ZoomOut()
     GetEngine().Tweens().Kill(camera);
     camera->LensSize = orthographicSizeOrigin_;
     camera->FollowOffset = followOffsetOrigin_;
+    camera->FollowX = camera->FollowY = true;
 }
 
 void GameController::OnClickCastleButton()
