@@ -148,8 +148,8 @@ TEST(LevelPlay, AWonLevelPaysItsCoinsAndContinueLoadsTheNextLevel)
 TEST(LevelPlay, AChestLevelPaysTwoHundredMore)
 {
     TempDir dir;
-    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
-    game.Send({{"cmd", "set"}, {"key", "INDEX_LEVEL_CURRENT"}, {"int", 3}}); // movement_jump_up: open the chest
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00", "--level",
+                                    BRIMVALE_SOURCE_DIR "/assets/levels/movement_jump_up.tmj"}); // open the chest
     game.Send({{"cmd", "step"}, {"seconds", 2.3}});
     ASSERT_TRUE(game.Send({{"cmd", "click"}, {"path", "Canvas/PlayButton"}})["ok"]);
     game.Send({{"cmd", "step"}, {"seconds", 1}});

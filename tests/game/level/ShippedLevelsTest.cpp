@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/level/LevelMaps.h"
 #include "game/level/format/LevelError.h"
@@ -34,6 +36,16 @@ TEST(ShippedLevelsTest, EveryLevelLoads) {
         } catch (const LevelError& error) {
             ADD_FAILURE() << error.what();
         }
+    }
+}
+
+TEST(ShippedLevelsTest, EveryEntryOfTheLevelListIsAShippedLevel) {
+    const auto config = nlohmann::json::parse(std::ifstream(BRIMVALE_SOURCE_DIR "/assets/config/game.json"));
+    const auto files = ShippedLevels();
+    ASSERT_GT(config.at("Levels").size(), 10u) << "the levels from the tenth on are drawn from once the list is played";
+    for (const auto& entry : config.at("Levels")) {
+        const auto name = entry.get<std::string>();
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.filename() == name; })) << name;
     }
 }
 

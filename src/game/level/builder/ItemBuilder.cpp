@@ -87,6 +87,8 @@ void CharacterBuilder::BuildItem(Object& parent, Vec2 local, const ItemDefinitio
     switch (data.ItemType) {
     case ItemType::Tower:
         item->SpriteRenderer = AddSprite(*object, level_art::TowerWall, {2, 2}, {0.5f, 0}, level_art::ThingOrder);
+        // Cooler stone than the wall behind it, so the tower stands out from the backdrop.
+        item->SpriteRenderer->Tint = engine::Color::Hex(0xB4BCD8);
         {
             Handle<Object> roof = object->CreateChild("Roof");
             roof->GetTransform().SetLocalPosition({0, 2});

@@ -7,17 +7,21 @@ namespace brimvale::game {
 void CameraFraming::Frame(engine::Camera& camera, engine::Vec2 levelSize, engine::Vec2 heroPosition) const
 {
     const float aspect = Aspect > 0 ? Aspect : 9.0f / 16.0f;
-    const float lens = std::max(camera.LensSize, (levelSize.x + 2 * SideMargin) / (2 * aspect));
+    // Every thing of a puzzle must be in view to be thought about and tapped: the lens fits the
+    // tower's width, and its height below the banner.
+    const float fitWidth = (levelSize.x + 2 * SideMargin) / (2 * aspect);
+    const float fitHeight = (levelSize.y + 2 * SideMargin) / (2 * (1 - BannerBand - ButtonBand));
+    const float lens = std::max({camera.LensSize, fitWidth, fitHeight});
     camera.LensSize = lens;
     const float visibleHeight = 2 * lens;
-    // The tower's middle level with the middle of the screen below the banner's band.
-    const float centreY = levelSize.y / 2 + visibleHeight * BannerBand / 2;
+    // The tower's middle level with the middle of the screen between the banner's band and the
+    // home button's.
+    const float centreY = levelSize.y / 2 + visibleHeight * (BannerBand - ButtonBand) / 2;
     camera.FollowOffset = engine::Vec2{levelSize.x / 2, centreY} - heroPosition;
-    // The lens shows the whole width, so the view keeps still across; it follows the hero up and
-    // down only when the tower is taller than the screen below the banner.
+    // The whole tower is in view, so the view keeps still while the hero moves in it.
     camera.FixedCentre = {levelSize.x / 2, centreY};
     camera.FollowX = false;
-    camera.FollowY = levelSize.y + 2 * SideMargin > visibleHeight * (1 - BannerBand);
+    camera.FollowY = false;
 }
 
 } // namespace brimvale::game

@@ -1,0 +1,84 @@
+// The level tool's model, checker and solver (tools/levels/lib).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/level/format/LevelFile.h"
+#include "lib/Checker.h"
+#include "lib/Solver.h"
+
+namespace {
+
+using namespace brimvale::game;
+using namespace brimvale::game::level_tool;
+using Plan = std::optional<std::vector<std::int32_t>>;
+
+const std::string Fixtures = BRIMVALE_SOURCE_DIR "/tests/tools/data/solver/";
+
+LevelModel Load(const std::string& file)
+{
+    return LevelModel(LoadLevelFile(Fixtures + file), LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"));
+}
+
+struct SolverCase {
+    const char* File;
+    Plan Win;
+    Plan Lose;
+};
+
+class LevelSolverTest : public ::testing::TestWithParam<SolverCase> {};
+
+// Each fixture's shortest win and loss, as the real game plays them (tap ids from the map).
+TEST_P(LevelSolverTest, FindsTheShortestWinAndLoss)
+{
+    const Solution solution = Solve(Load(GetParam().File));
+    EXPECT_EQ(solution.Win, GetParam().Win);
+    EXPECT_EQ(solution.Lose, GetParam().Lose);
+    EXPECT_EQ(solution.Unsafe, 0u) << (solution.UnsafeReasons.empty() ? "" : solution.UnsafeReasons.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelSolverTest,
+    ::testing::Values(
+        // The goblin is too strong until the hero jumps up for the sword and drops back down.
+        SolverCase{"sword_upstairs.tmj", std::vector<std::int32_t>{5, 4}, std::vector<std::int32_t>{4}},
+        // What stands in the way is met first, whatever was tapped; a negative enemy lowers him.
+        SolverCase{"in_the_way.tmj", std::vector<std::int32_t>{5, 5, 5}, std::nullopt},
+        // A wall that would cost all his power, passed after a multiplier upstairs.
+        SolverCase{"wall_and_double.tmj", std::vector<std::int32_t>{4, 5, 5}, std::vector<std::int32_t>{5}}),
+    [](const ::testing::TestParamInfo<SolverCase>& param) {
+        const std::string file = param.param.File;
+        return file.substr(0, file.find('.'));
+    });
+
+TEST(LevelSolver, ReplayingAPlanEndsAsTheSearchSaid)
+{
+    const LevelModel level = Load("sword_upstairs.tmj");
+    const std::vector<TapResult> played = ReplayPlan(level, {5, 4});
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].Result, Outcome::Waits);
+    EXPECT_EQ(played[0].Next.Power, 5);
+    EXPECT_FLOAT_EQ(played[0].Next.Y, 4.0f); // on the floor above, where the sword was
+    EXPECT_EQ(played[1].Result, Outcome::Won);
+}
+
+// A long weapon taken just before an enemy reaches it at once: the model will not guess which
+// the game resolves first, and the checker names the pair.
+TEST(LevelSolver, ThingsTooCloseMakeTheTapUnsafeAndFailTheCheck)
+{
+    const LevelModel level = Load("crowded.tmj");
+    const Solution solution = Solve(level);
+    EXPECT_FALSE(solution.Win);
+    EXPECT_GT(solution.Unsafe, 0u);
+    const std::vector<std::string> problems = CheckAuthoringRules(level);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("object 4 \"spear\" (Weapon): stands too close to object 3 \"wolf\" (Enemy)"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_TRUE(CheckAuthoringRules(Load("sword_upstairs.tmj")).empty());
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// brimvale-levels: checks level files and solves them in a model of the game's rules.
+//
+//   brimvale-levels check [--json] [--assets DIR] PATH...
+//   brimvale-levels solve [--json] [--assets DIR] PATH...
+//
+// PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
+// or valid and winnable (solve), 1 otherwise, 2 for a bad command line.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shell/config/LevelTarget.h"
+#include "lib/Checker.h"
+#include "lib/LevelFiles.h"
+#include "lib/Solver.h"
+#include "lib/TrapTimings.h"
+
+using namespace brimvale::game;
+using namespace brimvale::game::level_tool;
+using nlohmann::json;
+
+namespace {
+
+int Usage(const std::string& problem)
+{
+    std::cerr << "brimvale-levels: " << problem << "\n"
+              << "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
+              << "  check  reads every level with the game's reader and holds it to the authoring rules\n"
+              << "  solve  searches every order of taps: a shortest win, a shortest loss, unsafe taps\n";
+    return 2;
+}
+
+std::string Plan(const std::vector<std::int32_t>& taps)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        text += (i ? " " : "") + std::to_string(taps[i]);
+    }
+    return text + "]";
+}
+
+json PlanJson(const std::optional<std::vector<std::int32_t>>& taps)
+{
+    return taps ? json(*taps) : json(nullptr);
+}
+
+std::string Padded(std::string text, std::size_t width)
+{
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, bool asJson,
+          std::vector<std::string> pathProblems)
+{
+    json report = json::array();
+    std::size_t bad = 0;
+    for (const auto& file : files) {
+        CheckedLevel level = ReadLevel(file, timings);
+        if (level.Model) {
+            level.Problems = CheckAuthoringRules(*level.Model);
+        }
+        bad += level.Problems.empty() ? 0 : 1;
+        if (asJson) {
+            report.push_back({{"file", level.File}, {"ok", level.Problems.empty()}, {"problems", level.Problems}});
+        } else {
+            for (const std::string& line : level.Problems) {
+                std::cout << line << "\n";
+            }
+        }
+    }
+    for (const std::string& line : pathProblems) {
+        asJson ? void(report.push_back({{"file", line}, {"ok", false}, {"problems", {line}}})) : void(std::cout << line << "\n");
+    }
+    const bool failed = bad > 0 || !pathProblems.empty();
+    if (asJson) {
+        std::cout << json{{"levels", report}, {"checked", files.size()}, {"withProblems", bad}}.dump(2) << "\n";
+    } else {
+        std::cout << "checked " << files.size() << " level" << (files.size() == 1 ? "" : "s") << ": "
+                  << (failed ? std::to_string(bad) + " with problems" : "all valid") << "\n";
+    }
+    return failed ? 1 : 0;
+}
+
+int SolveAll(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, bool asJson,
+             std::vector<std::string> pathProblems)
+{
+    json report = json::array();
+    std::size_t invalid = 0;
+    std::size_t unwinnable = 0;
+    std::size_t noLoss = 0;
+    for (const auto& file : files) {
+        const CheckedLevel level = ReadLevel(file, timings);
+        const std::string name = file.filename().string();
+        if (!level.Model) {
+            ++invalid;
+            if (asJson) {
+                report.push_back({{"file", level.File}, {"status", "invalid"}, {"problems", level.Problems}});
+            } else {
+                std::cout << "BAD  " << name << "  invalid: " << level.Problems.size() << " problem"
+                          << (level.Problems.size() == 1 ? "" : "s") << " (run check)\n";
+            }
+            continue;
+        }
+        const Solution solution = Solve(*level.Model);
+        const std::string target(ToString(level.Model->Goal()));
+        unwinnable += solution.Win ? 0 : 1;
+        noLoss += solution.Lose ? 0 : 1;
+        const std::string status = solution.Win ? "ok" : "unwinnable";
+        if (asJson) {
+            report.push_back({{"file", level.File},
+                              {"status", status},
+                              {"target", target},
+                              {"win", PlanJson(solution.Win)},
+                              {"lose", PlanJson(solution.Lose)},
+                              {"explored", solution.Explored},
+                              {"unsafe", solution.Unsafe},
+                              {"unsafeReasons", solution.UnsafeReasons},
+                              {"truncated", solution.Truncated}});
+            continue;
+        }
+        std::cout << Padded(solution.Win ? "ok" : "FAIL", 5) << Padded(name, 28) << " " << Padded(target, 12)
+                  << (solution.Win ? "win " + Plan(*solution.Win) : std::string("no winning order")) << "  "
+                  << (solution.Lose ? "lose " + Plan(*solution.Lose) : std::string("no losing order")) << "  explored "
+                  << solution.Explored << "  unsafe " << solution.Unsafe << (solution.Truncated ? "  (state limit reached)" : "")
+                  << "\n";
+        if (!solution.Win) {
+            for (const std::string& reason : solution.UnsafeReasons) {
+                std::cout << "       unsafe: " << reason << "\n";
+            }
+        }
+    }
+    for (const std::string& line : pathProblems) {
+        ++invalid;
+        asJson ? void(report.push_back({{"file", line}, {"status", "invalid"}, {"problems", {line}}}))
+               : void(std::cout << "BAD  " << line << "\n");
+    }
+    if (asJson) {
+        std::cout << json{{"levels", report},
+                          {"solved", files.size() - invalid - unwinnable},
+                          {"invalid", invalid},
+                          {"unwinnable", unwinnable},
+                          {"withoutLosingOrder", noLoss}}
+                         .dump(2)
+                  << "\n";
+    } else {
+        std::cout << files.size() << " level" << (files.size() == 1 ? "" : "s") << ": "
+                  << (files.size() - (invalid - pathProblems.size()) - unwinnable) << " winnable, " << unwinnable
+                  << " unwinnable, " << invalid << " invalid; " << noLoss << " without a losing order\n";
+    }
+    return invalid + unwinnable > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return Usage("no command");
+    }
+    const std::string command = args.front();
+    if (command != "check" && command != "solve") {
+        return Usage("unknown command \"" + command + "\"");
+    }
+    bool asJson = false;
+    std::filesystem::path assets = BRIMVALE_ASSET_DIR;
+    std::vector<std::string> paths;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            asJson = true;
+        } else if (args[i] == "--assets") {
+            if (i + 1 == args.size()) {
+                return Usage("--assets needs a folder");
+            }
+            assets = args[++i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            return Usage("unknown option \"" + args[i] + "\"");
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.empty()) {
+        return Usage("no level files or folders given");
+    }
+    std::vector<std::string> pathProblems;
+    const std::vector<std::filesystem::path> files = LevelFiles(paths, pathProblems);
+    const TrapTimings timings = LoadTrapTimings(assets);
+    return command == "check" ? Check(files, timings, asJson, pathProblems) : SolveAll(files, timings, asJson, pathProblems);
+}
