@@ -111,6 +111,7 @@ void BuildGame(Engine& engine, const SceneContext& context)
     Handle<Image> icon = ui::Picture(*banner, "Icon", "", Place::TopLeft({112 - 56, 78 - 56}, {112, 112}));
     engine::TextStyle style = ui::OnButton(40);
     Handle<Text> goal = ui::Label(*banner, "Text", "", style, Place::TopLeft({196, 36}, {634, 82}));
+    goal->MinSize = 30;
     banner->AddComponent<game::Target>(icon, goal);
 
     Handle<Object> particles = ui::Element(*canvas, "UIParticle", Place::TopCentre(0, {10, 10}));

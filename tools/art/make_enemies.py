@@ -41,6 +41,9 @@ def main():
         figure = rig(art, cfg)
         (SKELETON_OUT / f"{kind}.json").write_text(json.dumps(figure.json(), indent=1) + "\n")
     print(f"{len(KINDS)} skeletons, {len(art.files)} art files")
+    # the goal banner's icons are drawn from these same figures, so they are redrawn with them
+    from make_enemy_icons import write_icons
+    write_icons(art, kinds)
 
 
 if __name__ == "__main__":

@@ -25,6 +25,9 @@ public:
 
     std::string Content;
     TextStyle Style;
+    // When set, a text too wide for its rectangle shrinks to fit, down to this size, and wraps
+    // only if it is still too wide there.
+    float MinSize = 0;
     // Texts let the pointer through unless told otherwise: a label on a button is not what is
     // pressed, and a counter over the playfield must not eat taps meant for it.
     bool RaycastTarget = false;

@@ -15,23 +15,7 @@ using namespace towers;
 // One road; the hero at 2 and whatever the case puts to his right.
 class CombatTest : public LevelPlayTest {
 protected:
-    Json Road(const std::string& target, int heroPower)
-    {
-        Json map = Map(target);
-        towers::Road(map, 1, "ground", 1, 1, 16, true);
-        HeroAt(map, 2, 2, 1, heroPower);
-        return map;
-    }
-
-    // Steps until the hero rests again or the level ends.
-    void PlayOut()
-    {
-        Step(0.05);
-        for (int i = 0; i < 400 && game->Result == LevelResult::Playing && Hero().HeroState != HeroState::Wait; ++i) {
-            Step(0.02);
-        }
-        Step(0.4); // the counting and the last callbacks
-    }
+    Json Road(const std::string& target, int heroPower) { return OneRoad(target, heroPower, 16); }
 
     game::Enemy& EnemyNamed(const std::string& name) { return *Named(name).GetComponent<game::Enemy>(); }
 };

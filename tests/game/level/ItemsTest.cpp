@@ -19,13 +19,7 @@ using namespace towers;
 // One long road with the hero at 2; a tower far right keeps a level going while he rests.
 class ItemsTest : public LevelPlayTest {
 protected:
-    Json Road(const std::string& target, int heroPower)
-    {
-        Json map = Map(target);
-        towers::Road(map, 1, "ground", 1, 1, 30, true);
-        HeroAt(map, 2, 2, 1, heroPower);
-        return map;
-    }
+    Json Road(const std::string& target, int heroPower) { return OneRoad(target, heroPower, 30); }
 
     static void Weapon(Json& map, int id, const std::string& name, double x, Json properties)
     {
@@ -38,15 +32,6 @@ protected:
                                               {Property("Damage", "int", damage),
                                                EnumProperty("ItemName", "ItemName", trapType),
                                                EnumProperty("TrapType", "TrapType", trapType)}));
-    }
-
-    void PlayOut()
-    {
-        Step(0.05);
-        for (int i = 0; i < 400 && game->Result == LevelResult::Playing && Hero().HeroState != HeroState::Wait; ++i) {
-            Step(0.02);
-        }
-        Step(0.4);
     }
 
     game::Item& ItemNamed(const std::string& name) { return *Named(name).GetComponent<game::Item>(); }
@@ -115,6 +100,8 @@ TEST_F(ItemsTest, ATrapCostsPowerAndKillsAtZero)
         EXPECT_EQ(Hero().Damage, c.power);
         if (c.result == LevelResult::Playing) {
             EXPECT_EQ(Hero().HeroState, HeroState::Wait);
+        } else {
+            EXPECT_EQ(Hero().HeroAnim->AnimTypeCurrent, game::AnimType::Die) << "nothing plays over his fall";
         }
         engine.DestroyAllObjects();
     }

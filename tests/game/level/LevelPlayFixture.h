@@ -54,6 +54,18 @@ protected:
         ADD_FAILURE() << target.Name() << " is no tap target";
     }
 
+    // Steps until the hero rests again or the level ends, then long enough for the counting and
+    // the last callbacks.
+    void PlayOut()
+    {
+        Step(0.05);
+        for (int i = 0; i < 400 && game->Result == game::LevelResult::Playing && Hero().HeroState != game::HeroState::Wait;
+             ++i) {
+            Step(0.02);
+        }
+        Step(0.4);
+    }
+
     void Frame() { engine.Frame(1.0 / 60.0); }
     void Step(double seconds) { engine.Advance(seconds); }
 
@@ -136,6 +148,15 @@ inline void Enemy(Json& map, int id, const std::string& name, double x, double y
 inline void Thing(Json& map, int id, const std::string& name, const std::string& type, double x, double y)
 {
     Objects(map, "Items").push_back(Point(id, name, type, x * 100, MapY(y)));
+}
+
+// One road of `tiles` from x 1, the hero at 2 with `heroPower`.
+inline Json OneRoad(const std::string& target, int heroPower, int tiles)
+{
+    Json map = Map(target);
+    Road(map, 1, "ground", 1, 1, tiles, true);
+    HeroAt(map, 2, 2, 1, heroPower);
+    return map;
 }
 
 // Three roads stacked a storey apart (y 1, 4, 7), x 1 to 11.

@@ -10,6 +10,12 @@ namespace brimvale::game {
 
 void HeroAnim::Play(AnimType animType, Callback startAttack, Callback endAttack, Callback completeAnim)
 {
+    // Once he has won or died, what was still under way (a trap's hurt, an attack's return to
+    // idle) must not play over his cheer or his fall.
+    if (const game::Hero* hero = Hero.Get();
+        hero != nullptr && hero->HasEnded() && animType != AnimType::Win && animType != AnimType::Die) {
+        return;
+    }
     Anim::Play(animType, std::move(startAttack), std::move(endAttack), std::move(completeAnim),
                [this, animType] { StartAnimation(animType); });
 }
