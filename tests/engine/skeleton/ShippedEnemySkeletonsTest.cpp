@@ -136,7 +136,9 @@ TEST(ShippedEnemySkeletons, NoTwoKindsLookAlike)
     std::map<std::vector<std::string>, std::string> looks;
     for (const char* kind : kKinds) {
         std::vector<std::string> art;
-        for (const auto& item : PoseAt(Shipped(kind), "Idle", true, 0).Items) {
+        // The draw list points into the skeleton data: keep the data alive while reading it.
+        const auto data = Shipped(kind);
+        for (const auto& item : PoseAt(data, "Idle", true, 0).Items) {
             art.emplace_back(item.Art);
         }
         std::sort(art.begin(), art.end());

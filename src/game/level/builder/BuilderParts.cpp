@@ -88,6 +88,20 @@ engine::Handle<engine::ParticleEmitter> AddEffect(engine::Object& parent, const 
     return emitter;
 }
 
+// What the item does to the hero's power, as the player reads it: "+5", "-3", "x2", "x0.5".
+std::string PowerText(const ItemData& item)
+{
+    if (item.X > 0) {
+        std::string x = std::to_string(item.X);
+        x.erase(x.find_last_not_of('0') + 1);
+        if (!x.empty() && x.back() == '.') {
+            x.pop_back();
+        }
+        return "x" + x;
+    }
+    return item.Damage > 0 ? "+" + std::to_string(item.Damage) : std::to_string(item.Damage);
+}
+
 bool HasArt(const LevelAssets& assets, const std::string& art)
 {
     return std::filesystem::exists(assets.AssetRoot / "art" / art);

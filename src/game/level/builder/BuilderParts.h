@@ -8,6 +8,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/level/effects/Effect.h"
+#include "game/level/format/LevelDefinition.h"
 #include "game/level/loop/LevelAssets.h"
 
 namespace brimvale::game::builder_parts {
@@ -29,6 +30,8 @@ engine::Handle<engine::SpriteRenderer> AddSprite(engine::Object& object, const s
 // A particle effect kept on the thing, `local` from its point; it waits to be played unless its
 // recipe plays on start.
 engine::Handle<engine::ParticleEmitter> AddEffect(engine::Object& parent, const Effect& effect, engine::Vec2 local);
+// What an item does to the hero's power, as the player reads it: "+5", "-3", "x2", "x0.5".
+std::string PowerText(const ItemData& item);
 // Whether an art file exists under the asset folder's art.
 bool HasArt(const LevelAssets& assets, const std::string& art);
 

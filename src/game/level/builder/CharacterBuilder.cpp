@@ -150,6 +150,18 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
         carried->ItemType = definition.Item->ItemType;
         carried->LevelTarget = definition.Item->LevelTarget;
         carried->Fxs = effects::WeaponFxs(definition.Item->ItemName);
+        // What it will hand over is part of the puzzle, so it shows: a small picture of the item
+        // with its number, beside the enemy's own. Both go when the item is handed on.
+        const std::string art = "items/" + std::string(EnumToString(definition.Item->ItemName)) + ".svg";
+        if (HasArt(assets, art)) {
+            Handle<Object> badge = object->CreateChild("CarriedItem");
+            badge->GetTransform().SetLocalPosition({0.75f, 1.2f});
+            carried->SpriteRenderer = AddSprite(*badge, art, {0.6f, 0.6f}, {0.5f, 0.5f}, level_art::LabelOrder - 1);
+        }
+        carried->DamageText = AddLabel(*object, PowerText(*definition.Item), 1.75f);
+        carried->DamageText->GetTransform().SetLocalPosition({0.85f, 1.75f});
+        carried->DamageText->Style.Size = 0.42f;
+        enemy->DamageText->GetTransform().SetLocalPosition({-0.2f, LabelHeight});
     }
     AddTapArea(*object);
 }

@@ -25,20 +25,6 @@ using namespace builder_parts;
 constexpr float ItemArtSize = 0.9f;
 constexpr Vec2 WallArtSize{1.0f, 1.4f};
 
-// What the item does to the hero's power, as the player reads it: "+5", "-3", "x2", "x0.5".
-std::string PowerText(const ItemData& item)
-{
-    if (item.X > 0) {
-        std::string x = std::to_string(item.X);
-        x.erase(x.find_last_not_of('0') + 1);
-        if (!x.empty() && x.back() == '.') {
-            x.pop_back();
-        }
-        return "x" + x;
-    }
-    return item.Damage > 0 ? "+" + std::to_string(item.Damage) : std::to_string(item.Damage);
-}
-
 // A trap or chest drawn by a skeleton: a holder for the skeleton and the bridge that plays its
 // one animation.
 Handle<Trap> AddAnimatedPart(Object& object, const LevelAssets& assets, const std::string& file)
