@@ -27,16 +27,20 @@ struct SolverCase {
     const char* File;
     Plan Win;
     Plan Lose;
+    Plan Stuck = std::nullopt; // a shortest order into a dead end
+    std::size_t DeadEnds = 0;
 };
 
 class LevelSolverTest : public ::testing::TestWithParam<SolverCase> {};
 
-// Each fixture's shortest win and loss, as the real game plays them (tap ids from the map).
-TEST_P(LevelSolverTest, FindsTheShortestWinAndLoss)
+// Each fixture's shortest win, loss and dead end, as the real game plays them (tap ids from the map).
+TEST_P(LevelSolverTest, FindsTheShortestWinLossAndDeadEnd)
 {
     const Solution solution = Solve(Load(GetParam().File));
     EXPECT_EQ(solution.Win, GetParam().Win);
     EXPECT_EQ(solution.Lose, GetParam().Lose);
+    EXPECT_EQ(solution.Stuck, GetParam().Stuck);
+    EXPECT_EQ(solution.DeadEnds, GetParam().DeadEnds);
     EXPECT_EQ(solution.Unsafe, 0u) << (solution.UnsafeReasons.empty() ? "" : solution.UnsafeReasons.front());
 }
 
@@ -48,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         // What stands in the way is met first, whatever was tapped; a negative enemy lowers him.
         SolverCase{"in_the_way.tmj", std::vector<std::int32_t>{5, 5, 5}, std::nullopt},
         // A wall that would cost all his power, passed after a multiplier upstairs.
-        SolverCase{"wall_and_double.tmj", std::vector<std::int32_t>{4, 5, 5}, std::vector<std::int32_t>{5}}),
+        SolverCase{"wall_and_double.tmj", std::vector<std::int32_t>{4, 5, 5}, std::vector<std::int32_t>{5}},
+        // KillAll: once past the wolf upstairs the hero has nothing left to tap, neither won nor lost.
+        SolverCase{"stranded.tmj", std::vector<std::int32_t>{4, 5}, std::nullopt, std::vector<std::int32_t>{5}, 1},
+        // The same with a bear at the far end, strong enough only for a hero who took the wolf:
+        // the wrong order now ends in a fight he loses.
+        SolverCase{"stranded_mended.tmj", std::vector<std::int32_t>{4, 5, 6}, std::vector<std::int32_t>{5, 6}}),
     [](const ::testing::TestParamInfo<SolverCase>& param) {
         const std::string file = param.param.File;
         return file.substr(0, file.find('.'));

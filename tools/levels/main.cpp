@@ -4,7 +4,8 @@
 //   brimvale-levels solve [--json] [--assets DIR] PATH...
 //
 // PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
-// or valid and winnable (solve), 1 otherwise, 2 for a bad command line.
+// or valid and winnable, and for the levels the game lists free of dead ends (solve), 1
+// otherwise, 2 for a bad command line.
 
 #include <filesystem>
 #include <iostream>
@@ -30,7 +31,7 @@ int Usage(const std::string& problem)
     std::cerr << "brimvale-levels: " << problem << "\n"
               << "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
               << "  check  reads every level with the game's reader and holds it to the authoring rules\n"
-              << "  solve  searches every order of taps: a shortest win, a shortest loss, unsafe taps\n";
+              << "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n";
     return 2;
 }
 
@@ -88,13 +89,20 @@ int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& ti
     return failed ? 1 : 0;
 }
 
-int SolveAll(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, bool asJson,
-             std::vector<std::string> pathProblems)
+int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesystem::path& assets, const TrapTimings& timings,
+             bool asJson, std::vector<std::string> pathProblems)
 {
+    std::vector<std::string> listProblems;
+    const std::vector<std::filesystem::path> listed = ListedLevels(assets, listProblems);
+    for (const std::string& line : listProblems) {
+        std::cerr << "brimvale-levels: " << line << "\n";
+    }
     json report = json::array();
     std::size_t invalid = 0;
     std::size_t unwinnable = 0;
     std::size_t noLoss = 0;
+    std::size_t withDeadEnds = 0;
+    std::size_t listedDeadEnds = 0;
     for (const auto& file : files) {
         const CheckedLevel level = ReadLevel(file, timings);
         const std::string name = file.filename().string();
@@ -110,26 +118,37 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const TrapTimings&
         }
         const Solution solution = Solve(*level.Model);
         const std::string target(ToString(level.Model->Goal()));
+        const bool isListed = IsListed(file, listed);
+        // A level the game plays must never strand the player; the others only report it.
+        const bool stranding = isListed && solution.DeadEnds > 0;
         unwinnable += solution.Win ? 0 : 1;
         noLoss += solution.Lose ? 0 : 1;
-        const std::string status = solution.Win ? "ok" : "unwinnable";
+        withDeadEnds += solution.DeadEnds > 0 ? 1 : 0;
+        listedDeadEnds += stranding ? 1 : 0;
+        const std::string status = !solution.Win ? "unwinnable" : stranding ? "dead end" : "ok";
         if (asJson) {
             report.push_back({{"file", level.File},
                               {"status", status},
+                              {"listed", isListed},
                               {"target", target},
                               {"win", PlanJson(solution.Win)},
                               {"lose", PlanJson(solution.Lose)},
+                              {"deadEnds", solution.DeadEnds},
+                              {"stuck", PlanJson(solution.Stuck)},
                               {"explored", solution.Explored},
                               {"unsafe", solution.Unsafe},
                               {"unsafeReasons", solution.UnsafeReasons},
                               {"truncated", solution.Truncated}});
             continue;
         }
-        std::cout << Padded(solution.Win ? "ok" : "FAIL", 5) << Padded(name, 28) << " " << Padded(target, 12)
+        std::cout << Padded(status == "ok" ? "ok" : "FAIL", 5) << Padded(name, 28) << " " << Padded(target, 12)
                   << (solution.Win ? "win " + Plan(*solution.Win) : std::string("no winning order")) << "  "
-                  << (solution.Lose ? "lose " + Plan(*solution.Lose) : std::string("no losing order")) << "  explored "
-                  << solution.Explored << "  unsafe " << solution.Unsafe << (solution.Truncated ? "  (state limit reached)" : "")
-                  << "\n";
+                  << (solution.Lose ? "lose " + Plan(*solution.Lose) : std::string("no losing order")) << "  "
+                  << (solution.Stuck ? "stuck " + Plan(*solution.Stuck) + " (" + std::to_string(solution.DeadEnds) +
+                                           " dead end" + (solution.DeadEnds == 1 ? "" : "s") + ")"
+                                     : std::string("no dead end"))
+                  << "  explored " << solution.Explored << "  unsafe " << solution.Unsafe
+                  << (solution.Truncated ? "  (state limit reached)" : "") << "\n";
         if (!solution.Win) {
             for (const std::string& reason : solution.UnsafeReasons) {
                 std::cout << "       unsafe: " << reason << "\n";
@@ -146,15 +165,18 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const TrapTimings&
                           {"solved", files.size() - invalid - unwinnable},
                           {"invalid", invalid},
                           {"unwinnable", unwinnable},
-                          {"withoutLosingOrder", noLoss}}
+                          {"withoutLosingOrder", noLoss},
+                          {"withDeadEnds", withDeadEnds},
+                          {"listedWithDeadEnds", listedDeadEnds}}
                          .dump(2)
                   << "\n";
     } else {
         std::cout << files.size() << " level" << (files.size() == 1 ? "" : "s") << ": "
                   << (files.size() - (invalid - pathProblems.size()) - unwinnable) << " winnable, " << unwinnable
-                  << " unwinnable, " << invalid << " invalid; " << noLoss << " without a losing order\n";
+                  << " unwinnable, " << invalid << " invalid; " << noLoss << " without a losing order; " << withDeadEnds
+                  << " with dead ends (" << listedDeadEnds << " listed)\n";
     }
-    return invalid + unwinnable > 0 ? 1 : 0;
+    return invalid + unwinnable + listedDeadEnds > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -192,5 +214,5 @@ int main(int argc, char** argv)
     std::vector<std::string> pathProblems;
     const std::vector<std::filesystem::path> files = LevelFiles(paths, pathProblems);
     const TrapTimings timings = LoadTrapTimings(assets);
-    return command == "check" ? Check(files, timings, asJson, pathProblems) : SolveAll(files, timings, asJson, pathProblems);
+    return command == "check" ? Check(files, timings, asJson, pathProblems) : SolveAll(files, assets, timings, asJson, pathProblems);
 }

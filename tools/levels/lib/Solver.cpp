@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "lib/Play.h"
 
@@ -10,9 +10,15 @@ namespace brimvale::game::level_tool {
 
 namespace {
 
+// One state of the search, with the tap that first reached it (its parent's index and the tap's
+// map id), so that every plan can be read back without keeping a copy per state.
 struct Node {
     PlayState State;
-    std::vector<std::int32_t> Taps;
+    int Parent = -1;
+    std::int32_t Tap = 0;
+    bool Expanded = false;
+    bool Ends = false;            // some tap from here wins or loses
+    std::vector<int> Successors;  // the states its safe taps lead to
 };
 
 void NoteUnsafe(Solution& solution, const std::string& reason)
@@ -20,6 +26,54 @@ void NoteUnsafe(Solution& solution, const std::string& reason)
     ++solution.Unsafe;
     if (std::find(solution.UnsafeReasons.begin(), solution.UnsafeReasons.end(), reason) == solution.UnsafeReasons.end()) {
         solution.UnsafeReasons.push_back(reason);
+    }
+}
+
+std::vector<std::int32_t> PlanTo(const std::vector<Node>& nodes, int node)
+{
+    std::vector<std::int32_t> taps;
+    for (; nodes[static_cast<std::size_t>(node)].Parent >= 0; node = nodes[static_cast<std::size_t>(node)].Parent) {
+        taps.push_back(nodes[static_cast<std::size_t>(node)].Tap);
+    }
+    std::reverse(taps.begin(), taps.end());
+    return taps;
+}
+
+// Every state from which safe taps can still reach an end, walking the taps backwards from the
+// states that end. A state the search never expanded counts as one: nothing is known about it,
+// and a dead end is only reported when the model is sure.
+void FindDeadEnds(const std::vector<Node>& nodes, Solution& solution)
+{
+    std::vector<std::vector<int>> reachedFrom(nodes.size());
+    std::vector<bool> leadsOn(nodes.size(), false);
+    std::deque<int> open;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (int next : nodes[i].Successors) {
+            reachedFrom[static_cast<std::size_t>(next)].push_back(static_cast<int>(i));
+        }
+        if (nodes[i].Ends || !nodes[i].Expanded) {
+            leadsOn[i] = true;
+            open.push_back(static_cast<int>(i));
+        }
+    }
+    while (!open.empty()) {
+        const int node = open.front();
+        open.pop_front();
+        for (int before : reachedFrom[static_cast<std::size_t>(node)]) {
+            if (!leadsOn[static_cast<std::size_t>(before)]) {
+                leadsOn[static_cast<std::size_t>(before)] = true;
+                open.push_back(before);
+            }
+        }
+    }
+    // States are numbered in breadth-first order, so the first dead end is among the nearest.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!leadsOn[i]) {
+            if (!solution.Stuck) {
+                solution.Stuck = PlanTo(nodes, static_cast<int>(i));
+            }
+            ++solution.DeadEnds;
+        }
     }
 }
 
@@ -38,42 +92,57 @@ Solution Solve(const LevelModel& level, SolveLimits limits)
         return solution;
     }
     // Breadth first, so the first win and the first loss found are among the shortest.
-    std::deque<Node> queue{{start.Next, {}}};
-    std::unordered_set<PlayState, PlayStateHash> seen{start.Next};
+    std::vector<Node> nodes(1);
+    nodes[0].State = start.Next;
+    std::unordered_map<PlayState, int, PlayStateHash> seen{{start.Next, 0}};
     const int things = static_cast<int>(level.Things().size());
-    while (!queue.empty()) {
+    for (std::size_t current = 0; current < nodes.size(); ++current) {
         if (solution.Explored >= limits.MaxStates) {
             solution.Truncated = true;
             break;
         }
-        Node node = std::move(queue.front());
-        queue.pop_front();
         ++solution.Explored;
+        nodes[current].Expanded = true;
+        const PlayState state = nodes[current].State;
         for (int thing = 0; thing < things; ++thing) {
-            const TapResult result = Tap(level, node.State, thing);
-            std::vector<std::int32_t> taps = node.Taps;
-            taps.push_back(level.Things()[static_cast<std::size_t>(thing)].Source.Id);
+            const TapResult result = Tap(level, state, thing);
+            const std::int32_t id = level.Things()[static_cast<std::size_t>(thing)].Source.Id;
+            const auto planHere = [&] {
+                std::vector<std::int32_t> taps = PlanTo(nodes, static_cast<int>(current));
+                taps.push_back(id);
+                return taps;
+            };
             switch (result.Result) {
             case Outcome::Ignored: break;
             case Outcome::Unsafe: NoteUnsafe(solution, result.Reason); break;
             case Outcome::Won:
+                nodes[current].Ends = true;
                 if (!solution.Win) {
-                    solution.Win = taps;
+                    solution.Win = planHere();
                 }
                 break;
             case Outcome::Lost:
+                nodes[current].Ends = true;
                 if (!solution.Lose) {
-                    solution.Lose = taps;
+                    solution.Lose = planHere();
                 }
                 break;
-            case Outcome::Waits:
-                if (seen.insert(result.Next).second) {
-                    queue.push_back({result.Next, std::move(taps)});
+            case Outcome::Waits: {
+                const auto [found, added] = seen.try_emplace(result.Next, static_cast<int>(nodes.size()));
+                if (added) {
+                    Node next;
+                    next.State = result.Next;
+                    next.Parent = static_cast<int>(current);
+                    next.Tap = id;
+                    nodes.push_back(std::move(next));
                 }
+                nodes[current].Successors.push_back(found->second);
                 break;
+            }
             }
         }
     }
+    FindDeadEnds(nodes, solution);
     return solution;
 }
 

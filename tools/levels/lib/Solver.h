@@ -16,6 +16,10 @@ namespace brimvale::game::level_tool {
 struct Solution {
     std::optional<std::vector<std::int32_t>> Win;  // a shortest winning order ([] when won at once)
     std::optional<std::vector<std::int32_t>> Lose; // a shortest losing order
+    // Dead ends: states reached by safe taps where the hero waits and no order of safe taps
+    // leads on to a win or a loss. The player is stranded there with nothing but going home.
+    std::size_t DeadEnds = 0;
+    std::optional<std::vector<std::int32_t>> Stuck; // a shortest order reaching one
     std::size_t Explored = 0;                      // states (tap orders up to repeats) expanded
     std::size_t Unsafe = 0;                        // taps the model cannot foresee, left out of every plan
     std::vector<std::string> UnsafeReasons;        // the distinct reasons, in the order met
