@@ -90,4 +90,20 @@ TEST(LevelSolver, ThingsTooCloseMakeTheTapUnsafeAndFailTheCheck)
     EXPECT_TRUE(CheckAuthoringRules(Load("sword_upstairs.tmj")).empty());
 }
 
+// A drop from the upper floor switches on the floors below it, and the shelf's before-list holds
+// the upper floor again, so in the game he never leaves it. The shelf is found below the upper
+// floor although its guard stands over the tile the ray passes (rays see floors only) and the
+// ray runs along the shelf's side.
+TEST(LevelSolver, AFloorSwitchedBackOnUnderTheJumpingHeroMakesTheDropUnsafe)
+{
+    const LevelModel level = Load("held_by_a_neighbour.tmj");
+    const Floor& upper = level.Floors()[0];
+    EXPECT_EQ(upper.Below, (std::vector<int>{1, 2})) << "the lower floor and the shelf";
+    const Solution solution = Solve(level);
+    EXPECT_EQ(solution.Win, (std::vector<std::int32_t>{7}));
+    ASSERT_EQ(solution.Unsafe, 1u);
+    EXPECT_NE(solution.UnsafeReasons.front().find("still holds the hero"), std::string::npos)
+        << solution.UnsafeReasons.front();
+}
+
 } // namespace

@@ -36,8 +36,11 @@ std::vector<Hit> VerticalRay(const std::vector<Collider>& colliders, engine::Vec
 std::optional<int> FirstSegmentOnRay(const std::vector<Collider>& colliders, engine::Vec2 origin, bool up, float length,
                                      int ignoreObject)
 {
-    const std::vector<Hit> hits = VerticalRay(colliders, origin, up, length, ignoreObject);
-    if (hits.empty() || colliders[hits.front().Index].Segment < 0) {
+    // The game's neighbour rays look at floors only (a thing standing on a tile never hides the
+    // floor above it).
+    const std::vector<Hit> hits =
+        VerticalRay(colliders, origin, up, length, ignoreObject, [](const Collider& c) { return c.Segment >= 0; });
+    if (hits.empty()) {
         return std::nullopt;
     }
     return colliders[hits.front().Index].Segment;

@@ -23,7 +23,8 @@ using ColliderFilter = std::function<bool(const Collider&)>;
 std::vector<Hit> VerticalRay(const std::vector<Collider>& colliders, engine::Vec2 origin, bool up, float length,
                              int ignoreObject, const ColliderFilter& accept = {});
 
-// The segment of the first collider the ray meets, if that collider is part of one.
+// The segment of the first floor collider the ray meets: like the game's neighbour rays, it looks at
+// floors only.
 std::optional<int> FirstSegmentOnRay(const std::vector<Collider>& colliders, engine::Vec2 origin, bool up, float length,
                                      int ignoreObject);
 

@@ -77,14 +77,17 @@ std::optional<Interval> Shape::VerticalSpan(float x) const
         const engine::Vec2 b = Points[(i + 1) % Points.size()];
         const float from = std::min(a.x, b.x);
         const float to = std::max(a.x, b.x);
-        if (x < from || x > to) {
+        // Box2D rounds polygons and edges by its skin: a ray along a box's side, or through the end
+        // of an edge, still hits it.
+        if (x < from - Skin || x > to + Skin) {
             continue;
         }
         if (a.x == b.x) {
             low = std::min({low, a.y, b.y});
             high = std::max({high, a.y, b.y});
         } else {
-            const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            const float at = std::clamp(x, from, to);
+            const float y = a.y + (b.y - a.y) * (at - a.x) / (b.x - a.x);
             low = std::min(low, y);
             high = std::max(high, y);
         }
