@@ -141,7 +141,7 @@ TEST(LevelPlay, AWonLevelPaysItsCoinsAndContinueLoadsTheNextLevel)
     state = game.Send({{"cmd", "state"}});
     EXPECT_EQ(state["levelIndex"], 1);
     EXPECT_EQ(state["level"]["result"], "playing");
-    EXPECT_EQ(state["level"]["name"], "movement_stair_up");
+    EXPECT_EQ(state["level"]["name"], "first_stair");
     EXPECT_EQ(state["popups"], json::array());
 }
 
