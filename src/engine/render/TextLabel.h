@@ -18,6 +18,8 @@ public:
     std::string Content;
     TextStyle Style;
     int Order = 0;
+    // When set, the text wraps into lines of at most this width, centred on the anchor.
+    float WrapWidth = 0;
 
     int SortingOrder() const override { return Order; }
     void Draw(const RenderContext& context) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 #include "engine/ui/Text.h"
 #include "engine/render/RenderFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 class TextFitTest : public RenderFixture {
 protected:
     // The columns of the picture where the text drew anything light.
-    std::pair<int, int> InkedColumns(Text& text)
+    std::pair<int, int> InkedColumns(Component& text)
     {
         const auto path = art.Path() / "text.png";
         std::string error;
@@ -55,6 +56,19 @@ TEST_F(TextFitTest, ATextTooWideShrinksIntoItsBoxDownToItsLeast)
     const auto [wideLeft, wideRight] = InkedColumns(*wide);
     EXPECT_LT(wideLeft, 160) << "without a least size it keeps its size and runs out of the box";
     EXPECT_GT(wideRight, 380);
+}
+
+TEST_F(TextFitTest, AWorldLabelWithAWrapWidthBreaksIntoLinesCentredOnItsPoint)
+{
+    auto camera = engine.CreateObject("Camera")->AddComponent<Camera>();
+    camera->Background = Color::Hex(0x000000);
+    camera->LensSize = 5; // 96 pixels a unit on this 540 x 960 picture
+    auto hint = engine.CreateObject("Hint")->AddComponent<TextLabel>("Tap the princess: he climbs the stairs", 0.45f);
+    hint->WrapWidth = 3; // 288 pixels round the middle: columns 126 to 414
+    const auto [left, right] = InkedColumns(*hint);
+    EXPECT_GE(left, 120);
+    EXPECT_LE(right, 420);
+    EXPECT_GT(right - left, 150) << "still a block of text, not a sliver";
 }
 
 } // namespace

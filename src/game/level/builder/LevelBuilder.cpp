@@ -113,6 +113,7 @@ void BuildTutorials(Object& root, const LevelDefinition& level)
         Handle<Object> hint = root.CreateChild(ObjectName(text.Source));
         hint->GetTransform().SetLocalPosition(text.Centre);
         auto label = hint->AddComponent<engine::TextLabel>(text.Text, 0.45f);
+        label->WrapWidth = text.Size.x; // the hint's box, as the designer drew it
         label->Style.Bold = true;
         label->Style.OutlineWidth = 0.05f;
         label->Style.OutlineColor = engine::Color::Hex(0x263050);
