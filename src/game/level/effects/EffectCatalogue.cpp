@@ -24,6 +24,14 @@ Effect Burst(const char* name, int count, float speed, float life, float size, C
     return e;
 }
 
+// An effect that stays on its owner, silent until the owner plays it.
+Effect Kept(Effect e)
+{
+    e.PlayOnStart = false;
+    e.RemoveAfter = 0;
+    return e;
+}
+
 // A ball of particles that travels as one: a missile, a fireball, a thrown star.
 Effect Orb(const char* name, Color core, Color edge, float size)
 {
@@ -39,9 +47,7 @@ Effect Orb(const char* name, Color core, Color edge, float size)
     e.Settings.EndSize = size * 0.3f;
     e.Settings.StartColor = core;
     e.Settings.EndColor = edge.WithAlpha(0);
-    e.RemoveAfter = 0;
-    e.PlayOnStart = false;
-    return e;
+    return Kept(e);
 }
 
 } // namespace
@@ -67,9 +73,7 @@ Effect Blood()
     e.Settings.Direction = 60;
     e.Settings.Spread = 100;
     e.Settings.Gravity = {0, -9};
-    e.PlayOnStart = false;
-    e.RemoveAfter = 0;
-    return e;
+    return Kept(e);
 }
 
 Effect CoinChest()
@@ -98,9 +102,7 @@ Effect UsedUp(ItemName name)
         e = Burst("Puff", 12, 1.2f, 0.45f, 0.18f, Color::Hex(0xFFFFFF).WithAlpha(0.8f), Color::Hex(0xFFFFFF).WithAlpha(0));
         break;
     }
-    e.PlayOnStart = false;
-    e.RemoveAfter = 0;
-    return e;
+    return Kept(e);
 }
 
 Effect Glow(ItemName name)
@@ -156,29 +158,21 @@ std::vector<Effect> EnemyAttack(EnemyType type)
     }
     case EnemyType::Jung: {
         Effect leaves = Burst("Leaves", 14, 2.0f, 0.6f, 0.14f, Color::Hex(0x6BCB4A), Color::Hex(0x2E8B3A).WithAlpha(0));
-        leaves.PlayOnStart = false;
-        leaves.RemoveAfter = 0;
-        return {leaves};
+        return {Kept(leaves)};
     }
     case EnemyType::Kappa: {
         Effect splash = Burst("Splash", 18, 2.2f, 0.5f, 0.14f, Color::Hex(0xBFEFFF), Color::Hex(0x3FA9E0).WithAlpha(0));
-        splash.PlayOnStart = false;
-        splash.RemoveAfter = 0;
-        return {splash};
+        return {Kept(splash)};
     }
     case EnemyType::PoisonSnake: {
         Effect hiss = Burst("Hiss", 8, 0.8f, 0.5f, 0.12f, Color::Hex(0xC9F27A), Color::Hex(0x6BAF2E).WithAlpha(0));
         Effect spit = Burst("Venom", 16, 1.8f, 0.6f, 0.15f, Color::Hex(0xA6E84A), Color::Hex(0x4E8F1E).WithAlpha(0));
-        hiss.PlayOnStart = spit.PlayOnStart = false;
-        hiss.RemoveAfter = spit.RemoveAfter = 0;
-        return {hiss, spit};
+        return {Kept(hiss), Kept(spit)};
     }
     case EnemyType::Umibozu: {
         Effect wave = Orb("Wave", Color::Hex(0x9AD8FF), Color::Hex(0x2B5F9E), 0.3f);
         Effect drench = Burst("Drench", 20, 2.4f, 0.55f, 0.15f, Color::Hex(0xBFEFFF), Color::Hex(0x2B5F9E).WithAlpha(0));
-        drench.PlayOnStart = false;
-        drench.RemoveAfter = 0;
-        return {wave, drench};
+        return {wave, Kept(drench)};
     }
     default:
         return {};
