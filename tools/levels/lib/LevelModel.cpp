@@ -77,37 +77,31 @@ LevelModel::LevelModel(LevelDefinition definition, TrapTimings timings)
         }
     }
     // The builder's order: items, then enemies, then princesses.
-    for (const ItemDefinition& item : definition_.Items) {
+    // What every kind of thing shares: where it stands, its number and what it counts as.
+    auto placed = [](ThingKind kind, const MapObjectRef& source, const Placement& at, std::int32_t damage,
+                     game::LevelTarget target) {
         Thing thing;
-        thing.Kind = ThingKind::Item;
-        thing.Source = item.Source;
-        thing.Position = item.At.Position;
-        thing.Segment = static_cast<int>(item.At.Segment);
-        thing.Damage = item.Item.Damage;
-        thing.LevelTarget = item.Item.LevelTarget;
+        thing.Kind = kind;
+        thing.Source = source;
+        thing.Position = at.Position;
+        thing.Segment = static_cast<int>(at.Segment);
+        thing.Damage = damage;
+        thing.LevelTarget = target;
+        return thing;
+    };
+    for (const ItemDefinition& item : definition_.Items) {
+        Thing thing = placed(ThingKind::Item, item.Source, item.At, item.Item.Damage, item.Item.LevelTarget);
         thing.Item = item.Item;
         things_.push_back(thing);
     }
     for (const EnemyDefinition& enemy : definition_.Enemies) {
-        Thing thing;
-        thing.Kind = ThingKind::Enemy;
-        thing.Source = enemy.Source;
-        thing.Position = enemy.At.Position;
-        thing.Segment = static_cast<int>(enemy.At.Segment);
-        thing.Damage = enemy.Damage;
-        thing.LevelTarget = enemy.LevelTarget;
+        Thing thing = placed(ThingKind::Enemy, enemy.Source, enemy.At, enemy.Damage, enemy.LevelTarget);
         thing.EnemyType = enemy.EnemyType;
         thing.CarriedItem = enemy.Item;
         things_.push_back(thing);
     }
     for (const PrincessDefinition& princess : definition_.Princesses) {
-        Thing thing;
-        thing.Kind = ThingKind::Princess;
-        thing.Source = princess.Source;
-        thing.Position = princess.At.Position;
-        thing.Segment = static_cast<int>(princess.At.Segment);
-        thing.Damage = princess.Damage;
-        thing.LevelTarget = princess.LevelTarget;
+        Thing thing = placed(ThingKind::Princess, princess.Source, princess.At, princess.Damage, princess.LevelTarget);
         thing.Item.ItemType = ItemType::Princess;
         thing.Item.LevelTarget = princess.LevelTarget;
         things_.push_back(thing);
