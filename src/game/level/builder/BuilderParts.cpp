@@ -77,17 +77,6 @@ engine::Handle<engine::SpriteRenderer> AddSprite(engine::Object& object, const s
     return sprite;
 }
 
-engine::Handle<engine::ParticleEmitter> AddEffect(engine::Object& parent, const Effect& effect, engine::Vec2 local)
-{
-    engine::Handle<engine::Object> object = parent.CreateChild(effect.Name);
-    object->GetTransform().SetLocalPosition(local);
-    auto emitter = object->AddComponent<engine::ParticleEmitter>();
-    emitter->Settings = effect.Settings;
-    emitter->PlayOnStart = effect.PlayOnStart;
-    emitter->Order = level_art::EffectOrder;
-    return emitter;
-}
-
 // What the item does to the hero's power, as the player reads it: "+5", "-3", "x2", "x0.5".
 std::string PowerText(const ItemData& item)
 {

@@ -27,9 +27,6 @@ engine::Handle<engine::Object> AddSelectedImage(engine::Object& parent, float he
 void AddTapArea(engine::Object& target);
 engine::Handle<engine::SpriteRenderer> AddSprite(engine::Object& object, const std::string& art, engine::Vec2 size,
                                                  engine::Vec2 pivot, int order);
-// A particle effect kept on the thing, `local` from its point; it waits to be played unless its
-// recipe plays on start.
-engine::Handle<engine::ParticleEmitter> AddEffect(engine::Object& parent, const Effect& effect, engine::Vec2 local);
 // What an item does to the hero's power, as the player reads it: "+5", "-3", "x2", "x0.5".
 std::string PowerText(const ItemData& item);
 // Whether an art file exists under the asset folder's art.

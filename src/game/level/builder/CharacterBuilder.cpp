@@ -137,10 +137,10 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
     enemy->Anim = anim;
     enemy->DamageText = AddLabel(*object, std::to_string(definition.Damage), LabelHeight);
     enemy->SelectedImage = AddSelectedImage(*object, LabelHeight + 0.65f);
-    enemy->Blood = AddEffect(*object, effects::Blood(), {0, 0.8f});
+    enemy->Blood = SpawnEffect(*object, effects::Blood(), {0, 0.8f});
     for (const Effect& effect : effects::EnemyAttack(definition.EnemyType)) {
         // They leave from the enemy's mouth or hands, a little in front of it.
-        enemy->Effects.push_back(AddEffect(*object, effect, {-0.4f, 0.9f}));
+        enemy->Effects.push_back(SpawnEffect(*object, effect, {-0.4f, 0.9f}));
     }
     if (definition.Item) {
         // What a WolfGhost hands the hero when it dies: an item with no body of its own, which
@@ -203,7 +203,7 @@ void CharacterBuilder::BuildPrincess(Object& parent, Vec2 local, const PrincessD
         princess->DamageText = AddLabel(*object, std::to_string(definition.Damage), 2.6f);
         item->DamageText = princess->DamageText;
     }
-    item->ParticleSystem = AddEffect(*object, effects::UsedUp(ItemName::Key), {0, 1.0f});
+    item->ParticleSystem = SpawnEffect(*object, effects::UsedUp(ItemName::Key), {0, 1.0f});
     item->SelectedImage = AddSelectedImage(*object, 2.7f);
     AddTapArea(*object);
 }

@@ -103,15 +103,15 @@ void CharacterBuilder::BuildItem(Object& parent, Vec2 local, const ItemDefinitio
         top = trapType == TrapType::Wall ? 1.75f : 1.3f;
         item->DamageText = AddLabel(*object, PowerText(data), top);
         top += 0.6f;
-        item->ParticleSystem = AddEffect(*object, effects::UsedUp(data.ItemName), {0, 0.5f});
+        item->ParticleSystem = SpawnEffect(*object, effects::UsedUp(data.ItemName), {0, 0.5f});
         break;
     }
     default:
         AddItemArt(*object, *item, assets, "items/" + name + ".svg", {ItemArtSize, ItemArtSize});
         item->DamageText = AddLabel(*object, PowerText(data), 1.3f);
         top = 1.9f;
-        item->Fx = AddEffect(*object, effects::Glow(data.ItemName), {0, 0.45f})->GetObject().Self();
-        item->ParticleSystem = AddEffect(*object, effects::UsedUp(data.ItemName), {0, 0.45f});
+        item->Fx = SpawnEffect(*object, effects::Glow(data.ItemName), {0, 0.45f})->GetObject().Self();
+        item->ParticleSystem = SpawnEffect(*object, effects::UsedUp(data.ItemName), {0, 0.45f});
         item->Fxs = effects::WeaponFxs(data.ItemName);
         break;
     }

@@ -6,7 +6,8 @@
 
 namespace brimvale::game {
 
-engine::Handle<engine::Object> SpawnEffect(engine::Object& parent, const Effect& effect, engine::Vec2 localPosition)
+engine::Handle<engine::ParticleEmitter> SpawnEffect(engine::Object& parent, const Effect& effect,
+                                                    engine::Vec2 localPosition)
 {
     engine::Handle<engine::Object> object = parent.CreateChild(effect.Name);
     object->GetTransform().SetLocalPosition(localPosition);
@@ -22,14 +23,15 @@ engine::Handle<engine::Object> SpawnEffect(engine::Object& parent, const Effect&
             }
         }, object->Self().Token());
     }
-    return object;
+    return emitter;
 }
 
-engine::Handle<engine::Object> SpawnEffectAt(engine::Object& parent, const Effect& effect, engine::Vec2 worldPosition)
+engine::Handle<engine::ParticleEmitter> SpawnEffectAt(engine::Object& parent, const Effect& effect,
+                                                      engine::Vec2 worldPosition)
 {
-    engine::Handle<engine::Object> object = SpawnEffect(parent, effect, {0, 0});
-    object->GetTransform().SetPosition(worldPosition);
-    return object;
+    engine::Handle<engine::ParticleEmitter> emitter = SpawnEffect(parent, effect, {0, 0});
+    emitter->GetTransform().SetPosition(worldPosition);
+    return emitter;
 }
 
 } // namespace brimvale::game

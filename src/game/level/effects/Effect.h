@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/ParticleSimulation.h"
 
 namespace brimvale::game {
@@ -17,11 +18,14 @@ struct Effect {
     bool PlayOnStart = true;
 };
 
-// Makes a copy of `effect` as a child of `parent` at `localPosition`; it plays on its first frame
-// unless the recipe says otherwise.
-engine::Handle<engine::Object> SpawnEffect(engine::Object& parent, const Effect& effect, engine::Vec2 localPosition);
+// Makes a copy of `effect` as a child of `parent` at `localPosition`: an object of its own with the
+// emitter, which plays on its first frame unless the recipe says otherwise and removes itself when
+// the recipe says so. The effects a thing keeps (its blood, its removal burst) are made the same way.
+engine::Handle<engine::ParticleEmitter> SpawnEffect(engine::Object& parent, const Effect& effect,
+                                                    engine::Vec2 localPosition);
 
 // The same, placed at a world position.
-engine::Handle<engine::Object> SpawnEffectAt(engine::Object& parent, const Effect& effect, engine::Vec2 worldPosition);
+engine::Handle<engine::ParticleEmitter> SpawnEffectAt(engine::Object& parent, const Effect& effect,
+                                                      engine::Vec2 worldPosition);
 
 } // namespace brimvale::game

@@ -52,6 +52,16 @@ Effect Orb(const char* name, Color core, Color edge, float size)
 
 } // namespace
 
+Effect SelectTarget()
+{
+    Effect e = Burst("FXSelectEnemy", 14, 2.2f, 0.45f, 0.14f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0));
+    e.Settings.SpeedSpread = 1.0f;
+    e.Settings.LifetimeSpread = 0;
+    e.Settings.EndSize = 0;
+    e.RemoveAfter = 0.6;
+    return e;
+}
+
 Effect IncreaseDamage()
 {
     Effect e = Burst("IncreaseDamage", 18, 1.6f, 0.7f, 0.16f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0));
@@ -200,9 +210,7 @@ std::vector<Effect> WeaponFxs(ItemName name)
     case ItemName::Poison:
         return {Orb("PoisonBolt", Color::Hex(0xD8F7A0), Color::Hex(0x5FAE2A), 0.26f)};
     case ItemName::Katana: {
-        Effect slash = Orb("Slash", Color::Hex(0xFFFFFF), Color::Hex(0x9FD9FF), 0.16f);
-        slash.RemoveAfter = 1.6;
-        return {slash};
+        return {Orb("Slash", Color::Hex(0xFFFFFF), Color::Hex(0x9FD9FF), 0.16f)};
     }
     default:
         return {};

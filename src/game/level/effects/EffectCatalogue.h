@@ -11,6 +11,7 @@ namespace brimvale::game::effects {
 // The level's particle effects. Simple bursts in the colours of docs/art.md: the effect of a
 // thing says what happened to it at a glance, nothing more.
 
+Effect SelectTarget();   // a short golden burst where the player tapped: "this one"
 Effect IncreaseDamage(); // the hero's power rises after a kill
 Effect PickItem();       // an item taken
 Effect Blood();          // a blade that draws blood hits

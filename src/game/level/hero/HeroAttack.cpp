@@ -43,11 +43,12 @@ void BloodCheck(Item* weapon, Enemy& enemy)
 engine::Handle<engine::Object> Spawn(engine::Object& hero, const Effect& effect, engine::Vec2 world)
 {
     engine::Object* parent = hero.Parent() != nullptr ? hero.Parent() : &hero;
-    engine::Handle<engine::Object> copy = SpawnEffectAt(*parent, effect, world);
-    if (auto emitter = copy->GetComponent<engine::ParticleEmitter>()) {
-        emitter->Play();
+    engine::Handle<engine::ParticleEmitter> copy = SpawnEffectAt(*parent, effect, world);
+    // A copy of a kept template waits to be played; one that plays on its own must not burst twice.
+    if (!effect.PlayOnStart) {
+        copy->Play();
     }
-    return copy;
+    return copy->GetObject().Self();
 }
 
 void DestroyLater(const engine::Handle<engine::Object>& object, double seconds)
