@@ -79,6 +79,10 @@ void Set(Driver& driver, const json& command, json& answer)
         }
         store.SetString(key, value.get<std::string>());
     }
+    // The game plays on with the value in memory; the caller is told it did not reach the disk.
+    if (!store.IsSaved(key)) {
+        throw DriverError("could not save \"" + key + "\": " + store.SavingProblem());
+    }
     answer["key"] = key;
 }
 

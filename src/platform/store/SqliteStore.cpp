@@ -36,6 +36,8 @@ struct Checked {
     MemoryStore values;
     // Why the file must be moved aside; empty when it is a usable store.
     std::string problem;
+    // Why the file cannot be opened for writing, when that says nothing about its contents.
+    std::string error;
 };
 
 // Only these two codes say that the bytes of the file are wrong. Every other error (locked,
@@ -165,30 +167,113 @@ Checked OpenAndCheck(const fs::path& file) {
             result.problem = std::move(*problem);
             return result;
         }
+        // SQLite opens a file it may not write read-only without a word; every write would fail.
+        if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
+            result.error = "the file is read-only";
+            return result;
+        }
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         PrepareForWrites(*database, file);
         result.values = LoadValues(*database, file);
         result.database = std::move(database);
     } catch (const SQLite::Exception& error) {
         if (!SaysFileIsBad(error)) {
-            throw std::runtime_error("Cannot open the player store " + file.string() + ": " + error.what());
+            result.error = error.what();
+            return result;
         }
         result.problem = error.what();
     }
     return result;
 }
 
-void CreateParentFolders(const fs::path& file) {
+// The path as an SQLite URI, with the characters a URI gives meaning to escaped.
+std::string FileUri(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    std::string uri = "file:";
+    for (const unsigned char c : (error ? file : absolute).generic_string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+bool HasLoggedCommits(const fs::path& file) {
+    fs::path wal = file;
+    wal += "-wal";
+    std::error_code error;
+    const auto size = fs::file_size(wal, error);
+    return !error && size > 0;
+}
+
+struct ReadOnly {
+    bool read = false;
+    MemoryStore values;
+    std::string error;
+};
+
+ReadOnly ReadOnlyValues(SQLite::Database& database, const fs::path& file) {
+    ReadOnly result;
+    if (auto problem = FindProblem(database)) {
+        result.error = "it is not a usable store: " + *problem;
+        return result;
+    }
+    result.values = LoadValues(database, file);
+    result.read = true;
+    return result;
+}
+
+// What can be read of a file that cannot be opened for writing, without writing anything to it
+// or next to it.
+ReadOnly ReadWithoutWriting(const fs::path& file) {
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(file, error));
+    if (error) {
+        return {false, {}, error.message()};
+    }
+    if (!exists) {
+        return {true, {}, {}}; // nothing was stored yet
+    }
+    std::string readError;
+    try {
+        SQLite::Database database(file, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        return ReadOnlyValues(database, file);
+    } catch (const SQLite::Exception& failure) {
+        readError = failure.what();
+    }
+    // A WAL file can be read only with its -shm index, which a read-only folder or a full disk
+    // cannot hold. Read as unchanging, SQLite needs no index, but it also ignores the -wal file:
+    // that is safe only while the -wal file holds nothing.
+    if (HasLoggedCommits(file)) {
+        return {false, {}, readError};
+    }
+    try {
+        SQLite::Database database(FileUri(file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        return ReadOnlyValues(database, file);
+    } catch (const SQLite::Exception& failure) {
+        return {false, {}, readError + "; read as unchanging: " + failure.what()};
+    }
+}
+
+// Empty when the folder exists or was made, else why not.
+std::string CreateParentFolders(const fs::path& file) {
     const fs::path folder = file.parent_path();
     if (folder.empty()) {
-        return;
+        return {};
     }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error("Cannot create the folder " + folder.string() + " for the player store " +
-                                 file.string() + ": " + error.message());
+        return "Cannot create the folder " + folder.string() + " for the player store " + file.string() + ": " +
+               error.message();
     }
+    return {};
 }
 
 std::string DescribeKeys(const std::set<std::string>& keys) {
@@ -213,44 +298,84 @@ struct SqliteStore::Parts {
     fs::path file;
     std::unique_ptr<SQLite::Database> database;
     MemoryStore values;
+    bool mayWriteFile = true;
+    std::string problem;
     std::optional<fs::path> movedAside;
     std::string moveAsideReason;
 };
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& file) {
-    CreateParentFolders(file);
-    Parts parts{file, nullptr, {}, std::nullopt, {}};
+    Parts parts{file, nullptr, {}, true, {}, std::nullopt, {}};
+    auto make = [&parts] { return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(parts))); };
+    parts.problem = CreateParentFolders(file);
+    if (!parts.problem.empty()) {
+        spdlog::error("{}; starting without saving", parts.problem);
+        return make(); // no file can exist there, so the defaults are all the player has
+    }
     Checked checked = OpenAndCheck(file);
     if (!checked.problem.empty()) {
-        const fs::path movedTo = MoveAside(file, FileStamp(std::chrono::system_clock::now()));
+        fs::path movedTo;
+        try {
+            movedTo = MoveAside(file, FileStamp(std::chrono::system_clock::now()));
+        } catch (const std::runtime_error& error) {
+            parts.mayWriteFile = false;
+            parts.problem = "Player store " + file.string() + " could not be used (" + checked.problem +
+                            ") nor moved aside (" + error.what() + ")";
+            spdlog::error("{}; starting on defaults, keeping progress in memory", parts.problem);
+            return make();
+        }
         spdlog::warn("Player store {} could not be used ({}); moved it to {} and started a fresh store",
                      file.string(), checked.problem, movedTo.string());
         parts.movedAside = movedTo;
         parts.moveAsideReason = std::move(checked.problem);
         checked = OpenAndCheck(file);
         if (!checked.problem.empty()) {
-            throw std::runtime_error("Cannot create a fresh player store at " + file.string() + ": " +
-                                     checked.problem);
+            parts.mayWriteFile = false;
+            parts.problem = "Cannot create a fresh player store at " + file.string() + ": " + checked.problem;
+            spdlog::error("{}; keeping progress in memory", parts.problem);
+            return make();
         }
+    }
+    if (!checked.error.empty()) {
+        parts.problem = "Cannot open the player store " + file.string() + " for writing: " + checked.error;
+        ReadOnly read = ReadWithoutWriting(file);
+        if (read.read) {
+            parts.values = std::move(read.values);
+            spdlog::error("{}; started on its {} values without saving", parts.problem, parts.values.Size());
+        } else {
+            // Whatever this session writes starts from defaults; written into the file it would
+            // replace the progress that could not be read.
+            parts.mayWriteFile = false;
+            parts.problem += "; nor read it: " + read.error;
+            spdlog::error("{}; started on defaults, keeping progress in memory and leaving the file alone",
+                          parts.problem);
+        }
+        return make();
     }
     parts.database = std::move(checked.database);
     parts.values = std::move(checked.values);
-    return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(parts)));
+    return make();
 }
 
 SqliteStore::SqliteStore(Parts parts)
     : file_(std::move(parts.file)),
       database_(std::move(parts.database)),
-      upsert_(std::make_unique<SQLite::Statement>(
-          *database_, "INSERT OR REPLACE INTO entries (name, value) VALUES (?1, ?2)")),
       values_(std::move(parts.values)),
+      mayWriteFile_(parts.mayWriteFile),
+      problem_(std::move(parts.problem)),
       movedAside_(std::move(parts.movedAside)),
-      moveAsideReason_(std::move(parts.moveAsideReason)) {}
+      moveAsideReason_(std::move(parts.moveAsideReason)) {
+    if (database_) {
+        upsert_ = std::make_unique<SQLite::Statement>(*database_,
+                                                      "INSERT OR REPLACE INTO entries (name, value) VALUES (?1, ?2)");
+    }
+    savingWorks_ = mayWriteFile_ && database_ != nullptr;
+}
 
 SqliteStore::~SqliteStore() {
     if (!unsaved_.empty() && !RetryUnsavedWrites()) {
         spdlog::error("Player store {} closed without saving {} ({})", file_.string(), DescribeKeys(unsaved_),
-                      lastWriteError_);
+                      problem_);
     }
 }
 
@@ -274,58 +399,123 @@ bool SqliteStore::HasKey(const std::string& key) const {
     return values_.HasKey(key);
 }
 
+void SqliteStore::SetSavingListener(std::function<void(bool savingWorks)> listener) {
+    listener_ = std::move(listener);
+}
+
 void SqliteStore::Write(const std::string& key, StoredValue value) {
     // Storing the value a key already holds costs no disk write.
     if (values_.Put(key, std::move(value))) {
         unsaved_.insert(key);
     }
-    if (!RetryUnsavedWrites()) {
+    SaveUnsaved(&key);
+    if (!unsaved_.empty()) {
         spdlog::error("Player store {}: could not save {} ({}); kept in memory, trying again with the next write",
-                      file_.string(), DescribeKeys(unsaved_), lastWriteError_);
+                      file_.string(), DescribeKeys(unsaved_), problem_);
     }
 }
 
 bool SqliteStore::RetryUnsavedWrites() {
-    if (unsaved_.empty()) {
-        return true;
-    }
-    // Several values go in one transaction: all of them reach the file or none does.
-    const bool several = unsaved_.size() > 1;
-    try {
-        if (several) {
-            database_->exec("BEGIN IMMEDIATE");
+    SaveUnsaved(nullptr);
+    return unsaved_.empty();
+}
+
+void SqliteStore::SaveUnsaved(const std::string* first) {
+    if (!unsaved_.empty() && Reconnect()) {
+        // The key just set goes first: the player's latest action matters most.
+        std::vector<std::string> keys;
+        if (first != nullptr && unsaved_.contains(*first)) {
+            keys.push_back(*first);
         }
         for (const std::string& key : unsaved_) {
-            WriteRow(key);
+            if (first == nullptr || key != *first) {
+                keys.push_back(key);
+            }
         }
-        if (several) {
-            database_->exec("COMMIT");
+        for (const std::string& key : keys) {
+            bool busy = false;
+            const std::string error = WriteRow(key, busy);
+            if (error.empty()) {
+                unsaved_.erase(key);
+                continue;
+            }
+            problem_ = "cannot write " + file_.string() + ": " + error;
+            if (busy) {
+                break; // another program holds the file: each further try would wait as long again
+            }
         }
+    }
+    UpdateSavingWorks();
+}
+
+bool SqliteStore::Reconnect() {
+    if (!mayWriteFile_) {
+        return false;
+    }
+    if (database_) {
+        return true;
+    }
+    if (std::string error = CreateParentFolders(file_); !error.empty()) {
+        problem_ = std::move(error);
+        return false;
+    }
+    Checked checked = OpenAndCheck(file_);
+    if (!checked.problem.empty()) {
+        // Only at start is a bad file moved aside; mid-session it is somebody else's doing.
+        problem_ = "Player store " + file_.string() + " has become unusable (" + checked.problem + ")";
+        return false;
+    }
+    if (!checked.error.empty()) {
+        problem_ = "Cannot open the player store " + file_.string() + " for writing: " + checked.error;
+        return false;
+    }
+    database_ = std::move(checked.database);
+    upsert_ = std::make_unique<SQLite::Statement>(*database_,
+                                                  "INSERT OR REPLACE INTO entries (name, value) VALUES (?1, ?2)");
+    spdlog::info("Player store {} can be written again", file_.string());
+    return true;
+}
+
+std::string SqliteStore::WriteRow(const std::string& key, bool& busy) {
+    const StoredValue& value = *values_.Find(key); // unsaved keys are always in values_
+    try {
+        upsert_->bind(1, key);
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            upsert_->bind(2, *number);
+        } else {
+            upsert_->bind(2, std::get<std::string>(value));
+        }
+        upsert_->exec();
+        // Reset at once: SQLite does not promise that a finished statement has ended its implicit
+        // transaction before it is reset, and the value must be committed when Set returns.
+        upsert_->reset();
     } catch (const SQLite::Exception& error) {
-        lastWriteError_ = error.what();
         upsert_->tryReset();
         if (sqlite3_get_autocommit(database_->getHandle()) == 0) {
             database_->tryExec("ROLLBACK");
         }
-        return false;
+        const int primary = error.getErrorCode() & 0xff;
+        busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        return error.what();
     }
-    unsaved_.clear();
-    lastWriteError_.clear();
-    return true;
+    return {};
 }
 
-void SqliteStore::WriteRow(const std::string& key) {
-    const StoredValue& value = *values_.Find(key); // unsaved keys are always in values_
-    upsert_->bind(1, key);
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        upsert_->bind(2, *number);
-    } else {
-        upsert_->bind(2, std::get<std::string>(value));
+void SqliteStore::UpdateSavingWorks() {
+    const bool works = mayWriteFile_ && database_ != nullptr && unsaved_.empty();
+    if (works) {
+        problem_.clear();
     }
-    upsert_->exec();
-    // Reset at once: SQLite does not promise that a finished statement has ended its implicit
-    // transaction before it is reset, and the value must be committed when Set returns.
-    upsert_->reset();
+    if (works == savingWorks_) {
+        return;
+    }
+    savingWorks_ = works;
+    if (works) {
+        spdlog::info("Player store {}: every value is saved again", file_.string());
+    }
+    if (listener_) {
+        listener_(works);
+    }
 }
 
 } // namespace brimvale::platform
