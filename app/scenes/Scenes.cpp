@@ -13,6 +13,7 @@
 #include "game/shell/sound/SoundController.h"
 #include "scenes/GameScreen.h"
 #include "scenes/PopupTemplates.h"
+#include "scenes/SaveNoticeView.h"
 #include "scenes/UiKit.h"
 
 namespace brimvale::app {
@@ -41,6 +42,7 @@ void BuildManagers(Engine& engine, const SceneContext& context)
     Handle<Object> popupCanvas = ui::ScreenCanvas(engine, "PopupCanvas", PopupOrder, context.screenAspect());
     managers->AddComponent<game::PopupController>(PopupTemplates(), popupCanvas->GetComponent<engine::Canvas>(),
                                                   context.screenAspect());
+    BuildSaveNotice(engine, context.screenAspect());
 }
 
 Handle<Object> Background(Engine& engine, const SceneContext& context, const std::string& art)
