@@ -32,8 +32,9 @@ struct LaunchOptions {
 
 // One run of the game: the player's store, the configuration, the engine and the services
 // context the game's facades sit on, with the screens registered. Construction does all of
-// the start-up that can fail (store, configuration) and throws with a message naming what
-// was wrong; `Start` opens the first screen.
+// the start-up that can fail (the configuration) and throws with a message naming what was
+// wrong; a store that cannot be written does not stop it (the game starts on what can be read
+// and tells the player). `Start` opens the first screen.
 class GameApp {
 public:
     explicit GameApp(const LaunchOptions& options);

@@ -23,7 +23,11 @@ void BuildSaveNotice(Engine& engine, float screenAspect)
     Handle<CanvasGroup> fade = banner->AddComponent<CanvasGroup>();
     fade->Interactable = false;
     fade->BlocksPointer = false;
-    Handle<Image> back = ui::Stretched(*banner, "Back")->AddComponent<Image>(Color::Hex(0x263050, 0.92f), 65);
+    // A light edge round a dark band: it reads over the bright sky and over dark popups alike.
+    Handle<Image> edge = ui::Stretched(*banner, "Edge")->AddComponent<Image>(Color::Hex(0xFFF4DC), 65);
+    edge->RaycastTarget = false;
+    Handle<Image> back =
+        ui::Element(*banner, "Back", Place::Centre({0, 0}, {928, 118}))->AddComponent<Image>(ui::palette::Ink, 59);
     back->RaycastTarget = false;
     Handle<Image> icon = ui::Picture(*banner, "Icon", "", Place{{0, 0.5f}, {0, 0.5f}, {30, 0}, {84, 84}});
     icon->RaycastTarget = false;
