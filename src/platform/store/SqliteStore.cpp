@@ -408,10 +408,13 @@ void SqliteStore::Write(const std::string& key, StoredValue value) {
     if (values_.Put(key, std::move(value))) {
         unsaved_.insert(key);
     }
+    const std::string problemBefore = problem_;
     SaveUnsaved(&key);
     if (!unsaved_.empty()) {
-        spdlog::error("Player store {}: could not save {} ({}); kept in memory, trying again with the next write",
-                      file_.string(), DescribeKeys(unsaved_), problem_);
+        // A full disk stays full for the session: one error per new cause, not one per write.
+        const auto level = problem_ != problemBefore ? spdlog::level::err : spdlog::level::debug;
+        spdlog::log(level, "Player store {}: could not save {} ({}); kept in memory, trying again with the next write",
+                    file_.string(), DescribeKeys(unsaved_), problem_);
     }
 }
 
