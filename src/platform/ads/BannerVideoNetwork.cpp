@@ -22,7 +22,7 @@ constexpr int Estimated = 1;
 
 void BannerVideoNetwork::Initialize(std::function<void()> initialized)
 {
-    supply_->Engine().MainThread().Post([this, initialized = std::move(initialized)] {
+    supply_->Engine().MainThread().Begin("the ad network's start-up").Answer([this, initialized = std::move(initialized)] {
         initialized_ = true;
         if (initialized) {
             initialized();
