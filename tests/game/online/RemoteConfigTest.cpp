@@ -163,7 +163,9 @@ TEST_F(RemoteConfigTest, AnOfflineStartAppliesTheValuesLastActivated)
 // replaces it.
 TEST_F(RemoteConfigTest, AnUnreadableKeptFileFallsBackToTheDefaults)
 {
-    for (const char* kept : {"{\"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON", "[4]", R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})"}) {
+    const char* const unreadable[] = {"{\"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON", "[4]",
+                                      R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})"};
+    for (const char* kept : unreadable) {
         SCOPED_TRACE(kept);
         platform::tests::TempFolder data;
         const std::filesystem::path file = platform::RemoteConfigFile(data.Path());

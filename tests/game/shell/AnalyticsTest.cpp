@@ -61,5 +61,6 @@ TEST_F(AnalyticsTest, TheActivityLogIsBounded)
         AnalyticController::LevelStartFunnel(level);
     }
     ASSERT_LE(services.Log.Analytics.size(), ActivityLog::Capacity);
-    EXPECT_EQ(services.Log.Analytics.back().Name, "LEVEL_" + std::to_string(ActivityLog::Capacity + 9) + "_START_FUNNEL");
+    const std::string last = "LEVEL_" + std::to_string(ActivityLog::Capacity + 9) + "_START_FUNNEL";
+    EXPECT_EQ(services.Log.Analytics.back().Name, last) << "the oldest go first";
 }
