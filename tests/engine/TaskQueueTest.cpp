@@ -10,7 +10,8 @@ using namespace brimvale::engine;
 
 namespace {
 
-// A service thread that takes a while to answer, as a fetch over the network does.
+// A service thread that takes a while to answer, as a fetch over the network does. The delay is
+// the service's, not the test's: nothing here waits on the clock but the frame under test.
 std::thread SlowService(TaskQueue& queue, int& answers)
 {
     return std::thread([work = queue.Begin("the slow service"), &answers]() mutable {
