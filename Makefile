@@ -14,7 +14,14 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: play test deps build build-asan bench clean
+.PHONY: play display test deps build build-asan bench clean
+
+display:
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! printf ' %s ' $(ARGS) | grep -q -- ' --headless '; then \
+		echo "make play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2; \
+		echo "Run it on a desktop, or without a window: make play ARGS=--headless" >&2; \
+		exit 2; \
+	fi
 
 deps:
 	@missing=""; \
@@ -39,7 +46,10 @@ build: deps $(BUILD)/build.ninja
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-play: build
+# Builds the game alone (not the tests) and starts it. Without a display the window would open
+# nowhere, so it stops and says how to run without one.
+play: display deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target brimvale
 	./$(BUILD)/brimvale $(ARGS)
 
 test: build build-asan

@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include <random>
+
 #include <spdlog/spdlog.h>
 
 #include "game/progression/ProgressionSetup.h"
@@ -31,6 +33,18 @@ std::unique_ptr<platform::DeviceInfo> MakeDevice(const LaunchOptions& options)
     return std::make_unique<platform::DesktopDeviceInfo>(BRIMVALE_VERSION);
 }
 
+// From the operating system's entropy: a fixed default would build the same level past the end
+// of the list on every launch.
+std::uint64_t FreshSeed()
+{
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+}
+
+// The services' answers come before the frame after the one that asked for them; a service that
+// has not answered in this long is logged and no longer waited for.
+constexpr std::chrono::seconds DriverAnswerWait{10};
+
 } // namespace
 
 GameApp::GameApp(const LaunchOptions& options)
@@ -42,7 +56,12 @@ GameApp::GameApp(const LaunchOptions& options)
     store_ = platform::SqliteStore::Open(platform::StoreFile(dataDir));
     device_ = MakeDevice(options);
 
-    engine_ = std::make_unique<engine::Engine>(options.seed);
+    seed_ = options.seed ? *options.seed : FreshSeed();
+    spdlog::info("random seed {} (--seed {} plays this run again)", seed_, seed_);
+    engine_ = std::make_unique<engine::Engine>(seed_);
+    if (options.driver) {
+        engine_->AwaitServiceAnswers(DriverAnswerWait);
+    }
     if (options.now) {
         engine_->Wall().Set(*options.now);
     } else {
@@ -57,6 +76,7 @@ GameApp::GameApp(const LaunchOptions& options)
     presentation_ = std::make_unique<app::Presentation>(*engine_, presentation);
 
     services_ = std::make_unique<game::GameServices>(*engine_, *store_, *device_);
+    services_->Log.Recording = options.driver; // the driver is its only reader
     social_ = std::make_unique<platform::DesktopSocialNetwork>();
     services_->Social = social_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");

@@ -22,7 +22,7 @@ struct LaunchOptions {
     bool driver = false;
     std::filesystem::path dataDir;   // empty: the user's data directory
     std::filesystem::path assetDir;  // empty: the assets the build was made from
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed; // none: a fresh seed for this launch
     std::optional<engine::LocalTime> now; // set: the wall clock starts here and runs on game time
     int windowWidth = 540;
     int windowHeight = 960;
@@ -49,9 +49,12 @@ public:
     platform::KeyValueStore& Store() { return *store_; }
     app::Presentation& Presentation() { return *presentation_; }
     const LaunchOptions& Options() const { return options_; }
+    // The random generator's seed in this run: given, or drawn at launch (and logged).
+    std::uint64_t Seed() const { return seed_; }
 
 private:
     LaunchOptions options_;
+    std::uint64_t seed_ = 0;
     std::unique_ptr<platform::KeyValueStore> store_;
     std::unique_ptr<platform::DeviceInfo> device_;
     game::ConfigAssets config_;

@@ -48,6 +48,7 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
     attribution_ = std::make_unique<platform::AttributionService>(dataDir, settings.GetOr("attribution.address", ""));
     engine::Engine* e = &engine;
     remoteConfig_ = std::make_unique<platform::RemoteConfigService>(engine.MainThread(), [e] { return e->Wall().Now(); });
+    remoteConfig_->KeepActiveIn(platform::RemoteConfigFile(dataDir));
     if (const auto address = settings.Get("remote.config.address"); address && !address->empty()) {
         remoteConfig_->UseAddress(*address);
     } else if (const auto file = settings.Get("remote.config.file"); file && !file->empty()) {

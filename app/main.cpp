@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     using namespace brimvale;
 
     CLI::App cli{"Brimvale, a tower puzzle game"};
+    cli.set_version_flag("--version", "brimvale " BRIMVALE_VERSION, "Print the version and exit");
     app::LaunchOptions options;
     std::string dataDir;
     std::string assetDir;
@@ -70,7 +71,9 @@ int main(int argc, char** argv)
     cli.add_flag("--driver", options.driver, "Read JSON commands on standard input, answer on standard output");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
     cli.add_option("--assets", assetDir, "Folder of the game's assets");
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    std::uint64_t seed = 0;
+    const CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random generator (default: a fresh one, logged)");
     cli.add_option("--now", now, "Local wall-clock start, YYYY-MM-DDTHH:MM:SS");
     std::string windowSize = "540x960";
     cli.add_option("--window", windowSize, "Window (or headless picture) size, WxH");
@@ -80,6 +83,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(cli, argc, argv);
 
     engine::InitLogging();
+    if (seedOption->count() > 0) {
+        options.seed = seed;
+    }
     options.dataDir = dataDir;
     options.assetDir = assetDir;
     options.level = level;

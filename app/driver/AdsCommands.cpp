@@ -45,7 +45,8 @@ void Ads(Driver& driver, const json& command, json& answer)
 }
 
 // {"cmd":"remoteConfig","values":{...}} or {"cmd":"remoteConfig","fail":true}: what the run's one
-// fetch will get. Send it before the fetch (half a second after the first frame).
+// fetch will get. Send it before the fetch (half a second after the first frame). Without either
+// it only reports: whether the fetch is done and its values applied, and the applied fields.
 void RemoteConfig(Driver& driver, const json& command, json& answer)
 {
     platform::RemoteConfigService* service = driver.App().Services().RemoteConfig;
@@ -54,15 +55,15 @@ void RemoteConfig(Driver& driver, const json& command, json& answer)
     }
     const bool hasValues = command.contains("values");
     const bool fails = command.contains("fail");
-    if (hasValues == fails) {
-        throw DriverError("give exactly one of \"values\" and \"fail\"");
+    if (hasValues && fails) {
+        throw DriverError("give at most one of \"values\" and \"fail\"");
     }
     if (hasValues) {
         if (!command["values"].is_object()) {
             throw DriverError("\"values\" must be an object of keys to values");
         }
         service->UseDocument(command["values"].dump());
-    } else {
+    } else if (fails) {
         if (!command["fail"].is_boolean() || !command["fail"].get<bool>()) {
             throw DriverError("\"fail\" must be true");
         }
@@ -71,6 +72,12 @@ void RemoteConfig(Driver& driver, const json& command, json& answer)
     answer["fetchDone"] = service->FetchDone();
     if (const game::RemoteConfigController* remote = game::RemoteConfigController::Instance()) {
         answer["applied"] = remote->FetchCompleted();
+        answer["fields"] = {
+            {"FirstOpenCountLevelWinTurnOnAds", remote->FirstOpenCountLevelWinTurnOnAds},
+            {"InterstitalTimeLevelCompleted", remote->InterstitalTimeLevelCompleted},
+            {"CountLevelWinShowAds", remote->CountLevelWinShowAds},
+            {"CurrentVersion", remote->CurrentVersion},
+        };
     }
 }
 

@@ -71,5 +71,7 @@ void RegisterLevelCommands(Driver& driver);
 engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
 // The commands of ads and remote configuration: ads, remoteConfig.
 void RegisterAdsCommands(Driver& driver);
+// Outside services' answers: services (hold them back, or let them come).
+void RegisterServiceCommands(Driver& driver);
 
 } // namespace brimvale::app

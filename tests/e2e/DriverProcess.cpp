@@ -1,5 +1,6 @@
 #include "DriverProcess.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -17,7 +18,7 @@ namespace {
 constexpr int AnswerTimeoutMs = 60000;
 }
 
-DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs)
+DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs, Seed seed)
 {
     logFile_ = dataDir / "driver-stderr.log";
     int in[2];
@@ -26,6 +27,9 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
         throw std::runtime_error("pipe failed");
     }
     std::vector<std::string> args{BRIMVALE_BINARY, "--headless", "--driver", "--data-dir", dataDir.string()};
+    if (seed == Seed::Fixed && std::find(extraArgs.begin(), extraArgs.end(), "--seed") == extraArgs.end()) {
+        args.insert(args.end(), {"--seed", "1"});
+    }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
 
     pid_ = fork();

@@ -10,9 +10,13 @@ namespace brimvale::testing {
 
 // The real game binary in driver mode, talked to through its standard input and output.
 // Standard error (the log) is kept in a file so a test can read what the game said.
+// Runs get the seed 1 (so a failure repeats) unless the arguments name one or ask for a fresh one.
 class DriverProcess {
 public:
-    explicit DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    enum class Seed { Fixed, Fresh };
+
+    explicit DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {},
+                           Seed seed = Seed::Fixed);
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     ~DriverProcess();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,19 +65,11 @@ inline bool StepUntil(DriverProcess& game, double seconds, const std::function<b
     return done();
 }
 
-// The ads bind once the remote configuration is read, and it is read on a worker thread: how
-// much game time that takes depends on the machine. So this waits in real time, a frame at a
-// time, for at most `realSeconds`.
-inline bool WaitForBoundAds(DriverProcess& game, double realSeconds = 5)
+// The ads bind once the remote configuration is applied: its fetch starts half a second after
+// the first frame and, under the driver, answers before the next frame.
+inline bool AdsBoundWithin(DriverProcess& game, double seconds)
 {
-    for (int frame = 0; frame < realSeconds * 200; ++frame) {
-        if (Ads(game)["bound"] == true) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Step(game, 1.0 / 60.0);
-    }
-    return false;
+    return StepUntil(game, seconds, [&] { return Ads(game)["bound"] == true; });
 }
 
 // Remote thresholds under which every continue may show an interstitial; sent before the
@@ -96,7 +86,7 @@ inline void OpenTheInterstitialGate(DriverProcess& game)
 // Playing only once a video is ready keeps the ad requests of a level load the same every run.
 inline void WaitForLoadedVideo(DriverProcess& game)
 {
-    ASSERT_TRUE(WaitForBoundAds(game)) << "the ads never bound:\n" << game.Log();
+    ASSERT_TRUE(AdsBoundWithin(game, 1)) << "the ads never bound:\n" << game.Log();
     ASSERT_TRUE(StepUntil(game, 5, [&] { return Ads(game)["rewardLoaded"] == true; })) << Ads(game);
 }
 

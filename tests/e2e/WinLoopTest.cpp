@@ -195,7 +195,7 @@ TEST_P(WithoutAds, ContinuingLoadsTheNextLevelAtOnce)
     const SettingOverride noSource("BRIMVALE_REMOTE_CONFIG_FILE", GetParam().remoteConfiguration ? nullptr : "");
     DriverProcess game(dir.Path(), {"--level", TheLevelWonAtOnce});
     game.Send({{"cmd", "ads"}, {"fill", GetParam().fill}});
-    ASSERT_EQ(WaitForBoundAds(game, GetParam().remoteConfiguration ? 5 : 1), GetParam().remoteConfiguration);
+    ASSERT_EQ(AdsBoundWithin(game, 1), GetParam().remoteConfiguration);
     ASSERT_NO_FATAL_FAILURE(Play(game));
     for (int level = 0; level < 3; ++level) {
         ASSERT_NO_FATAL_FAILURE(WinCurrentLevel(game));

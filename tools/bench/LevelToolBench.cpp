@@ -59,6 +59,7 @@ app::LaunchOptions Headless(const std::filesystem::path& level)
 {
     app::LaunchOptions options;
     options.headless = true;
+    options.seed = 1;
     options.dataDir = std::filesystem::temp_directory_path() / "brimvale-bench-level-tool";
     std::filesystem::create_directories(options.dataDir);
     options.now = engine::MakeLocalTime(2026, 6, 1, 12, 0, 0);

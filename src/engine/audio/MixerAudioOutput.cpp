@@ -25,6 +25,14 @@ MixerAudioOutput::MixerAudioOutput(const RecipeBook& book)
         spdlog::warn("No audio: {}; the game runs silently", SDL_GetError());
         return;
     }
+    // Opening where the system has no device makes ALSA print its own errors on standard error
+    // before failing, so ask first. A driver the player chose (SDL_AUDIODRIVER) is always tried,
+    // and so is one that cannot count its devices (-1).
+    if (SDL_GetNumAudioDevices(0) == 0 && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+        spdlog::warn("No audio device ({} finds none); the game runs silently", SDL_GetCurrentAudioDriver());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     if (Mix_OpenAudio(Synth::DefaultSampleRate, MIX_DEFAULT_FORMAT, 2, kDeviceBufferSamples) != 0) {
         spdlog::warn("No audio device: {}; the game runs silently", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -260,6 +260,12 @@ void Engine::RunStarts()
 void Engine::Frame(double dt)
 {
     clock_.BeginFrame(dt);
+    if (answerWait_) {
+        for (const std::string& late : tasks_.AwaitWork(*answerWait_)) {
+            spdlog::warn("{} has not answered within {} s; the game goes on without waiting for it", late,
+                         std::chrono::duration<double>(*answerWait_).count());
+        }
+    }
     tasks_.Drain();
     if (input_ != nullptr) {
         input_->Poll();

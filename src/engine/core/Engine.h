@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,10 @@ public:
                   std::shared_ptr<const LifeToken> owner = {});
     TweenManager& Tweens() { return tweens_; }
     TaskQueue& MainThread() { return tasks_; }
+    // Set: every frame first waits, up to `limit`, for the answers of service work begun in
+    // earlier frames (unless the queue holds them), so an automated run plays the same however
+    // fast the machine is. Work that stays late is logged once and no longer waited for.
+    void AwaitServiceAnswers(std::optional<std::chrono::milliseconds> limit) { answerWait_ = limit; }
 
     // --- frame loop ----------------------------------------------------------------------
     void SetInput(InputSystem* input) { input_ = input; }
@@ -121,6 +127,7 @@ private:
     Timers timers_;
     TweenManager tweens_;
     TaskQueue tasks_;
+    std::optional<std::chrono::milliseconds> answerWait_;
     double fixedAccumulator_ = 0;
 
     InputSystem* input_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
@@ -13,6 +14,14 @@ Window::Window(const WindowOptions& options, const RenderResources& resources)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("the video system did not start: ") + SDL_GetError());
+    }
+    // Without a display SDL falls back to drawing nowhere; a window nobody can see is a mistake
+    // unless that driver was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                 "works); run with --headless to play without a window");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -12,7 +12,7 @@ GameServices::GameServices(engine::Engine& engine, platform::KeyValueStore& stor
     : engine_(&engine), store_(&store), device_(&device), previous_(current)
 {
     current = this;
-    Events.ObserveAll([this](std::string_view name) { Log.Events.emplace_back(name); });
+    Events.ObserveAll([this](std::string_view name) { Log.Note(Log.Events, std::string(name)); });
 }
 
 GameServices::~GameServices()

@@ -22,7 +22,8 @@ constexpr int Estimated = 1;
 
 void BannerVideoNetwork::Initialize(std::function<void()> initialized)
 {
-    supply_->Engine().MainThread().Post([this, initialized = std::move(initialized)] {
+    engine::TaskQueue& mainThread = supply_->Engine().MainThread();
+    mainThread.Begin("the ad network's start-up").Answer([this, initialized = std::move(initialized)] {
         initialized_ = true;
         if (initialized) {
             initialized();

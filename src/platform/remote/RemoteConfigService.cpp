@@ -1,5 +1,6 @@
 #include "platform/remote/RemoteConfigService.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,11 @@ std::string_view DependencyStatusName(DependencyStatus status)
     return "Unknown";
 }
 
+std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataDir)
+{
+    return dataDir / "remote_config.json";
+}
+
 RemoteConfigService::RemoteConfigService(engine::TaskQueue& mainThread, Clock now)
     : mainThread_(&mainThread), now_(std::move(now))
 {
@@ -42,20 +48,78 @@ RemoteConfigService::~RemoteConfigService()
     }
 }
 
+void RemoteConfigService::KeepActiveIn(std::filesystem::path file)
+{
+    activeFile_ = std::move(file);
+    std::ifstream in(activeFile_);
+    if (!in) {
+        return; // nothing activated yet on this device
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        spdlog::warn("the remote configuration kept in {} is not JSON ({}); the defaults apply until the next fetch",
+                     activeFile_.string(), e.what());
+        return;
+    }
+    const bool allTexts = document.is_object() && std::all_of(document.begin(), document.end(),
+                                                              [](const nlohmann::json& v) { return v.is_string(); });
+    if (!allTexts) {
+        spdlog::warn("the remote configuration kept in {} is not an object of keys to texts; the defaults apply until "
+                     "the next fetch",
+                     activeFile_.string());
+        return;
+    }
+    active_ = document.get<std::map<std::string, std::string>>();
+}
+
+void RemoteConfigService::SaveActive() const
+{
+    if (activeFile_.empty()) {
+        return;
+    }
+    // Written beside and then renamed over, so a crash mid-write leaves the previous values.
+    std::filesystem::path partial = activeFile_;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << nlohmann::json(active_).dump(2) << '\n';
+        if (!out.flush()) {
+            spdlog::warn("cannot write the remote configuration to {}; the next start without network uses the "
+                         "values kept before",
+                         partial.string());
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, activeFile_, error);
+    if (error) {
+        spdlog::warn("cannot keep the remote configuration in {}: {}", activeFile_.string(), error.message());
+    }
+}
+
 void RemoteConfigService::UseAddress(std::string address) { source_ = {Source::Kind::Address, std::move(address)}; }
 void RemoteConfigService::UseFile(std::filesystem::path file) { source_ = {Source::Kind::File, file.string()}; }
 void RemoteConfigService::UseDocument(std::string json) { source_ = {Source::Kind::Document, std::move(json)}; }
 void RemoteConfigService::UseFailure() { source_ = {Source::Kind::Failure, {}}; }
 
+void RemoteConfigService::Answer(std::string what, std::function<void()> done)
+{
+    std::weak_ptr<bool> alive = alive_;
+    mainThread_->Begin(std::move(what)).Answer([alive, done = std::move(done)] {
+        if (auto a = alive.lock(); a && *a && done) {
+            done();
+        }
+    });
+}
+
 void RemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> answer)
 {
     const DependencyStatus status = HasSource() ? DependencyStatus::Available : DependencyStatus::UnavailableMissing;
-    std::weak_ptr<bool> alive = alive_;
-    mainThread_->Post([alive, status, answer = std::move(answer)] {
-        if (auto a = alive.lock(); a && *a) {
-            answer(status);
-        }
-    });
+    Answer("the remote configuration's dependency check", [status, answer = std::move(answer)] { answer(status); });
 }
 
 void RemoteConfigService::SetDefaults(std::vector<std::pair<std::string, std::string>> defaults)
@@ -65,17 +129,9 @@ void RemoteConfigService::SetDefaults(std::vector<std::pair<std::string, std::st
 
 void RemoteConfigService::Fetch(double cacheExpirationSeconds, std::function<void()> done)
 {
-    std::weak_ptr<bool> alive = alive_;
-    auto post = [this, alive](std::function<void()> task) {
-        mainThread_->Post([alive, task = std::move(task)] {
-            if (auto a = alive.lock(); a && *a) {
-                task();
-            }
-        });
-    };
     if (inFlight_) {
         info_.LastFetchStatus = FetchStatus::Pending;
-        post(std::move(done));
+        Answer("the remote configuration fetch", std::move(done));
         return;
     }
     const engine::LocalTime now = now_();
@@ -84,7 +140,7 @@ void RemoteConfigService::Fetch(double cacheExpirationSeconds, std::function<voi
     const bool throttled = info_.LastFetchFailureReason == FetchFailureReason::Throttled && now < info_.ThrottledEndTime;
     if (fresh || throttled) {
         // Nothing is asked for: the cached values stand, the throttle holds.
-        post(std::move(done));
+        Answer("the remote configuration fetch", std::move(done));
         return;
     }
     if (worker_.joinable()) {
@@ -92,11 +148,15 @@ void RemoteConfigService::Fetch(double cacheExpirationSeconds, std::function<voi
     }
     inFlight_ = true;
     info_.LastFetchStatus = FetchStatus::Pending;
-    worker_ = std::thread([this, post, source = source_, now, done = std::move(done)]() mutable {
+    std::weak_ptr<bool> alive = alive_;
+    worker_ = std::thread([this, alive, work = mainThread_->Begin("the remote configuration fetch"), source = source_,
+                           now, done = std::move(done)]() mutable {
         Outcome outcome = Read(source);
-        post([this, outcome = std::move(outcome), now, done = std::move(done)]() mutable {
-            Finish(std::move(outcome), now);
-            done();
+        work.Answer([this, alive, outcome = std::move(outcome), now, done = std::move(done)]() mutable {
+            if (auto a = alive.lock(); a && *a) {
+                Finish(std::move(outcome), now);
+                done();
+            }
         });
     });
 }
@@ -125,6 +185,7 @@ bool RemoteConfigService::Activate()
     }
     active_ = fetched_;
     fetchedIsNew_ = false;
+    SaveActive();
     return true;
 }
 

@@ -21,6 +21,9 @@ enum class DependencyStatus { Available, UnavailableMissing };
 
 std::string_view DependencyStatusName(DependencyStatus status);
 
+// Where the remote configuration's active values are kept inside a data directory.
+std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataDir);
+
 // What the service knows of its last fetch.
 struct FetchInfo {
     FetchStatus LastFetchStatus = FetchStatus::Success;
@@ -34,8 +37,13 @@ struct FetchInfo {
 // activated when the game says so. Values are texts; the game parses them.
 //
 // The fetch runs on a thread of its own; its result is handed to the main thread's task queue,
-// and only there does the service's state change, so every call is for the main thread.
+// and only there does the service's state change, so every call is for the main thread. Every
+// answer goes through the queue as work (see TaskQueue::Begin), so an automated run can wait for
+// it or hold it back.
 // An answer of 429 from the address throttles the service until its Retry-After has passed.
+//
+// The active values are kept in a file (KeepActiveIn), so a start without network applies what
+// was last activated rather than the defaults.
 class RemoteConfigService {
 public:
     using Clock = std::function<engine::LocalTime()>;
@@ -57,6 +65,11 @@ public:
 
     // Answers on the main thread: available when a source is set.
     void CheckDependencies(std::function<void(DependencyStatus)> answer);
+
+    // Reads the values last activated from `file` as the active ones, and writes every later
+    // activation there. A missing file is a first start; one that does not read is reported and
+    // the defaults stand (it is replaced at the next activation).
+    void KeepActiveIn(std::filesystem::path file);
 
     void SetDefaults(std::vector<std::pair<std::string, std::string>> defaults);
     // Starts a fetch; `done` runs on the main thread when it ends, whatever its outcome. Values
@@ -83,6 +96,9 @@ private:
     };
 
     static Outcome Read(const Source& source);
+    // `done` through the queue as the answer of a service call, under the name `what`.
+    void Answer(std::string what, std::function<void()> done);
+    void SaveActive() const;
     static Outcome FromDocument(const std::string& text, const std::string& where);
     void Finish(Outcome outcome, engine::LocalTime startedAt);
 
@@ -95,6 +111,7 @@ private:
     bool fetchedIsNew_ = false;
     FetchInfo info_;
     std::optional<engine::LocalTime> lastSuccess_;
+    std::filesystem::path activeFile_;
     int fetchesDone_ = 0;
     bool inFlight_ = false;
     std::thread worker_;

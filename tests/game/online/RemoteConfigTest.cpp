@@ -1,9 +1,11 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "game/ads/AdFixture.h"
 #include "game/online/remote/RemoteConfigController.h"
 #include "platform/LogCapture.h"
+#include "platform/TempFolder.h"
 #include "platform/remote/HttpLib.h"
 #include "platform/remote/RemoteConfigService.h"
 
@@ -20,19 +22,25 @@ protected:
     void SetUp() override
     {
         AdTest::SetUp();
+        // As under the driver: each frame first takes the answers of work asked for before it.
+        engine.AwaitServiceAnswers(std::chrono::seconds(10));
         services.RemoteConfig = &service;
         remote = managers->AddComponent<RemoteConfigController>();
     }
 
-    // Frames until the fetch, off the main thread, has answered and been applied.
+    // The fetch starts half a second after the first frame; the dependency check answers in the
+    // frame after, the fetch in the one after that.
     void RunUntilApplied()
     {
         engine.Advance(0.6);
-        for (int i = 0; i < 500 && !remote->FetchCompleted(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            engine.Frame(1.0 / 60);
-        }
         ASSERT_TRUE(remote->FetchCompleted());
+    }
+
+    // A fresh controller, as at the next launch.
+    void Relaunch()
+    {
+        engine.DestroyNow(*remote);
+        remote = managers->AddComponent<RemoteConfigController>();
     }
 
     platform::RemoteConfigService service;
@@ -90,8 +98,7 @@ TEST_F(RemoteConfigTest, FetchOverHttp)
         platform::RemoteConfigService fresh(engine.MainThread(), [this] { return engine.Wall().Now(); });
         services.RemoteConfig = &fresh;
         fresh.UseAddress("http://127.0.0.1:" + std::to_string(port) + "/remote.json");
-        engine.DestroyNow(*remote);
-        remote = managers->AddComponent<RemoteConfigController>();
+        Relaunch();
         platform::tests::LogCapture log;
         RunUntilApplied();
         EXPECT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, c.firstOpen);
@@ -124,5 +131,61 @@ TEST_F(RemoteConfigTest, VersionsCompareAsDecimalNumbers)
         device.Version = c.installed;
         remote->CurrentVersion = c.remote;
         EXPECT_EQ(services.Hooks.HasNewUpdate(), c.update) << c.installed << " vs " << c.remote;
+    }
+}
+
+// What was last activated is kept in the data directory: a start without network applies it,
+// not the defaults.
+TEST_F(RemoteConfigTest, AnOfflineStartAppliesTheValuesLastActivated)
+{
+    platform::tests::TempFolder data;
+    service.KeepActiveIn(platform::RemoteConfigFile(data.Path()));
+    service.UseDocument(R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":"4","CURRENT_VERSION_ANDROID":"1.5"})");
+    RunUntilApplied();
+    ASSERT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, 4);
+
+    platform::RemoteConfigService offline(engine.MainThread(), [this] { return engine.Wall().Now(); });
+    offline.KeepActiveIn(platform::RemoteConfigFile(data.Path()));
+    offline.UseFailure();
+    services.RemoteConfig = &offline;
+    Relaunch();
+    platform::tests::LogCapture log;
+    RunUntilApplied();
+    EXPECT_NE(log.At(spdlog::level::err).find("Fetch failed"), std::string::npos);
+    EXPECT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, 4);
+    EXPECT_EQ(remote->CurrentVersion, "1.5");
+    EXPECT_EQ(remote->CountLevelWinShowAds, 2) << "a key never fetched keeps its default";
+    EXPECT_EQ(ads->Thresholds.FirstOpenCountLevelWinTurnOnAds, 4);
+    services.RemoteConfig = &service;
+}
+
+// A kept file that does not read is reported and the defaults apply; the next activation
+// replaces it.
+TEST_F(RemoteConfigTest, AnUnreadableKeptFileFallsBackToTheDefaults)
+{
+    const char* const unreadable[] = {"{\"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON", "[4]",
+                                      R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})"};
+    for (const char* kept : unreadable) {
+        SCOPED_TRACE(kept);
+        platform::tests::TempFolder data;
+        const std::filesystem::path file = platform::RemoteConfigFile(data.Path());
+        std::ofstream(file) << kept;
+        platform::RemoteConfigService offline(engine.MainThread(), [this] { return engine.Wall().Now(); });
+        platform::tests::LogCapture log;
+        offline.KeepActiveIn(file);
+        EXPECT_NE(log.At(spdlog::level::warn).find(file.string()), std::string::npos) << log.At(spdlog::level::warn);
+        offline.UseFailure();
+        services.RemoteConfig = &offline;
+        Relaunch();
+        RunUntilApplied();
+        EXPECT_EQ(remote->FirstOpenCountLevelWinTurnOnAds, 2);
+
+        offline.UseDocument(R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":"6"})");
+        Relaunch();
+        RunUntilApplied();
+        platform::RemoteConfigService next(engine.MainThread(), [this] { return engine.Wall().Now(); });
+        next.KeepActiveIn(file);
+        EXPECT_EQ(next.GetValue("FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS"), "6");
+        services.RemoteConfig = &service;
     }
 }

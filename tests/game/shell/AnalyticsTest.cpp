@@ -47,3 +47,20 @@ TEST_F(AnalyticsTest, UnboundAdFacadeRunsInterstitialContinuationsAndNeverReward
     EXPECT_EQ(rewarded, 0);
     EXPECT_FALSE(ads->IsRewardLoaded());
 }
+
+// Only the driver reads the activity log: a run without it keeps nothing, and a reader that
+// looks seldom loses the oldest entries rather than the memory of a long play.
+TEST_F(AnalyticsTest, TheActivityLogIsBounded)
+{
+    services.Log.Recording = false;
+    AnalyticController::SkipLevel();
+    EXPECT_TRUE(services.Log.Analytics.empty());
+
+    services.Log.Recording = true;
+    for (int level = 0; level < static_cast<int>(ActivityLog::Capacity) + 10; ++level) {
+        AnalyticController::LevelStartFunnel(level);
+    }
+    ASSERT_LE(services.Log.Analytics.size(), ActivityLog::Capacity);
+    const std::string last = "LEVEL_" + std::to_string(ActivityLog::Capacity + 9) + "_START_FUNNEL";
+    EXPECT_EQ(services.Log.Analytics.back().Name, last) << "the oldest go first";
+}

@@ -20,8 +20,8 @@ void Track(const std::string& setting)
         return;
     }
     GameServices& services = Services();
-    services.Log.Attribution.push_back(*token);
-    services.Log.AttributionEvents.push_back(AnalyticsEvent{*token, {}});
+    services.Log.Note(services.Log.Attribution, *token);
+    services.Log.Note(services.Log.AttributionEvents, AnalyticsEvent{*token, {}});
     if (services.Attribution != nullptr) {
         services.Attribution->TrackEvent(*token);
     }
@@ -58,7 +58,7 @@ void AdjustController::AdRevenue(const platform::AdRevenueReport& report)
         }
     }
     GameServices& services = Services();
-    services.Log.AttributionEvents.push_back(std::move(entry));
+    services.Log.Note(services.Log.AttributionEvents, std::move(entry));
     if (services.Attribution != nullptr) {
         services.Attribution->TrackAdRevenue(report);
     }

@@ -35,7 +35,7 @@ void AnalyticController::LogEvent(const std::string& name, Parameters parameters
     if (services.Analytics != nullptr) {
         services.Analytics->LogEvent(name, parameters);
     }
-    services.Log.Analytics.push_back(AnalyticsEvent{name, std::move(parameters)});
+    services.Log.Note(services.Log.Analytics, AnalyticsEvent{name, std::move(parameters)});
 }
 
 std::string AnalyticController::LevelIndexName()

@@ -36,7 +36,8 @@ const std::string* SoundController::ClipOf(SoundType soundType) const
 
 void SoundController::Note(SoundType soundType)
 {
-    Services().Log.Sounds.emplace_back(EnumToString(soundType));
+    GameServices& services = Services();
+    services.Log.Note(services.Log.Sounds, std::string(EnumToString(soundType)));
 }
 
 void SoundController::PlayOnce(SoundType soundType)
