@@ -5,9 +5,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/input/Clickability.h"
+
 namespace brimvale::engine {
 
-Engine::Engine(std::uint64_t seed) : random_(seed) {}
+Engine::Engine(std::uint64_t seed) : random_(seed)
+{
+    faults_.SetNamer([this](const void* address, const LifeToken* life) { return NameOf(address, life); });
+    timers_.SetFaults(&faults_);
+    tweens_.SetFaults(&faults_);
+}
 
 Engine::~Engine()
 {
@@ -207,6 +214,47 @@ void Engine::PerformSceneLoad(const std::string& name)
     builder(*this);
 }
 
+namespace {
+
+// The object or component found at `address` or holding `life`, searched from `object` down.
+std::string FindName(const Object& object, const void* address, const LifeToken* life,
+                     const std::shared_ptr<LifeToken>& objectLife)
+{
+    if (address == &object || (life != nullptr && life == objectLife.get())) {
+        return ObjectPath(object);
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component& c = object.ComponentAt(i);
+        if ((address != nullptr && dynamic_cast<const void*>(&c) == address) ||
+            (life != nullptr && c.Life().get() == life)) {
+            return Describe(c);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Engine::NameOf(const void* address, const LifeToken* life) const
+{
+    // Only asked after a fault, so a walk of everything is cheap enough.
+    std::vector<const Object*> pending;
+    for (const auto& root : roots_) {
+        pending.push_back(root.get());
+    }
+    while (!pending.empty()) {
+        const Object* o = pending.back();
+        pending.pop_back();
+        if (std::string name = FindName(*o, address, life, o->life_); !name.empty()) {
+            return name;
+        }
+        for (const auto& child : o->children_) {
+            pending.push_back(child.get());
+        }
+    }
+    return {};
+}
+
 TimerId Engine::After(double delay, Timers::Callback callback, std::shared_ptr<const LifeToken> owner)
 {
     return timers_.After(clock_.Time(), delay, std::move(callback), std::move(owner));
@@ -260,7 +308,7 @@ void Engine::RunStarts()
 void Engine::Frame(double dt)
 {
     clock_.BeginFrame(dt);
-    tasks_.Drain();
+    tasks_.Drain(&faults_);
     if (input_ != nullptr) {
         input_->Poll();
     }
@@ -314,7 +362,11 @@ void Engine::ProcessEndOfFrame()
     }
     if (!pendingScene_.empty()) {
         const std::string name = std::exchange(pendingScene_, {});
-        PerformSceneLoad(name);
+        try {
+            PerformSceneLoad(name);
+        } catch (...) {
+            faults_.Report("loading the screen \"" + name + "\"");
+        }
     }
     CollectDestroyed();
 }

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Faults.h"
+
 namespace brimvale::engine {
 
 // Hands work from service threads to the main thread. Services Post their answers; the frame
@@ -19,7 +21,8 @@ public:
     }
 
     // Runs what was posted before the call; tasks posted while draining wait for the next frame.
-    void Drain()
+    // With a fault policy, a task that throws is reported and the rest still run.
+    void Drain(Faults* faults = nullptr)
     {
         std::vector<Task> batch;
         {
@@ -27,7 +30,15 @@ public:
             batch.swap(tasks_);
         }
         for (auto& task : batch) {
-            task();
+            if (faults == nullptr) {
+                task();
+                continue;
+            }
+            try {
+                task();
+            } catch (...) {
+                faults->Report("a service answer");
+            }
         }
     }
 
