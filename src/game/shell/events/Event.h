@@ -97,7 +97,7 @@ public:
             try {
                 callback(args...);
             } catch (...) {
-                engine::ContainFault(*component, "a listener of " + name_);
+                engine::ContainFault(*component, "the " + name_ + " listener");
                 std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
             }
         }
