@@ -14,6 +14,7 @@ Driver::Driver(GameApp& app) : app_(&app)
     RegisterScreenCommands(*this);
     RegisterLevelCommands(*this);
     RegisterAdsCommands(*this);
+    RegisterFaultCommands(*this);
 }
 
 bool Driver::HandleLine(const std::string& line, std::string& answerText)

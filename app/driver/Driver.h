@@ -71,5 +71,8 @@ void RegisterLevelCommands(Driver& driver);
 engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
 // The commands of ads and remote configuration: ads, remoteConfig.
 void RegisterAdsCommands(Driver& driver);
+// Faults: the "fault" command (a fault on purpose, for checking containment) and the count and
+// last fault in "state".
+void RegisterFaultCommands(Driver& driver);
 
 } // namespace brimvale::app
