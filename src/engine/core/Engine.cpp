@@ -18,8 +18,8 @@ Engine::Engine(std::uint64_t seed) : random_(seed)
 
 Engine::~Engine()
 {
-    // Shutting down is one last destruction: every component hears OnDisable and OnDestroy, so
-    // listeners unsubscribe before the things they listen to go away.
+    // Shutting down is one last destruction: every component hears OnDisable and OnDestroy before
+    // the engine's timers, tweens and tasks go away.
     DestroyAllObjects();
 }
 
