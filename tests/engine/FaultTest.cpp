@@ -20,6 +20,7 @@ public:
     std::function<void(Faulty&)> onUpdate;
     std::function<void(Faulty&)> onFixedUpdate;
     std::function<void()> onDisable;
+    std::function<void()> onDestroy;
     Handle<Object> gone; // a destroyed object, for the faults of a dead handle
     int disabled = 0;
 
@@ -32,6 +33,12 @@ protected:
         ++disabled;
         if (onDisable) {
             onDisable();
+        }
+    }
+    void OnDestroy() override
+    {
+        if (onDestroy) {
+            onDestroy();
         }
     }
 
@@ -182,6 +189,21 @@ TEST(Faults, AComponentThatDestroyedItselfBeforeThrowingIsOnlyReported)
     game.engine.Advance(0.5);
     EXPECT_EQ(log.At(spdlog::level::err),
               "fault in Update of Managers/PopupCanvas/WinPopup (Faulty): after the end\n");
+    EXPECT_EQ(game.heartbeat->beats, 30);
+}
+
+TEST(Faults, AFaultInOnDestroyStillDestroysTheWholeTree)
+{
+    RunningGame game;
+    LogCapture log;
+    auto child = game.popup->CreateChild("Panel")->AddComponent<Heartbeat>();
+    game.faulty->onDestroy = [] { throw std::runtime_error("the popup was never shown"); };
+    game.engine.Destroy(*game.popup->Parent());
+    game.engine.Advance(0.5);
+    EXPECT_EQ(log.At(spdlog::level::err),
+              "fault in OnDestroy of Managers/PopupCanvas/WinPopup (Faulty): the popup was never shown\n");
+    EXPECT_FALSE(game.popup.IsAlive());
+    EXPECT_FALSE(child.IsAlive());
     EXPECT_EQ(game.heartbeat->beats, 30);
 }
 

@@ -75,6 +75,18 @@ void CollectSubtree(Object& object, std::vector<Object*>& out)
 
 } // namespace
 
+template <class Fn>
+void Engine::ContainWhileDestroying(Component& c, std::string_view moment, Fn&& call)
+{
+    // A destruction always finishes: a fault in one component's farewell is reported and the
+    // rest of the tree still goes, so no handle to it stays alive.
+    try {
+        call();
+    } catch (...) {
+        faults_.Report(std::string(moment) + " of " + Describe(c));
+    }
+}
+
 void Engine::DestroyTree(Object& object)
 {
     std::vector<Object*> tree;
@@ -94,14 +106,14 @@ void Engine::DestroyTree(Object& object)
         if (Component* c = handle.Get(); c != nullptr && c->onEnabled_) {
             c->onEnabled_ = false;
             c->destroying_ = true;
-            c->OnDisable();
+            ContainWhileDestroying(*c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
     for (auto& handle : components) {
         if (Component* c = handle.Get()) {
             c->destroying_ = true;
             if (c->awoken_) {
-                c->OnDestroy();
+                ContainWhileDestroying(*c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
     }
@@ -137,10 +149,10 @@ void Engine::DestroyNow(Component& component)
     component.destroying_ = true;
     if (component.onEnabled_) {
         component.onEnabled_ = false;
-        component.OnDisable();
+        ContainWhileDestroying(component, "OnDisable", [&component] { component.OnDisable(); });
     }
     if (component.awoken_) {
-        component.OnDestroy();
+        ContainWhileDestroying(component, "OnDestroy", [&component] { component.OnDestroy(); });
     }
     component.life_->alive = false;
     auto& list = component.object_->components_;

@@ -109,6 +109,8 @@ private:
     void ForEachLiveComponent(Fn&& fn);
     void CollectLiveComponents(Object& object, std::vector<Handle<Component>>& out) const;
     void DestroyTree(Object& object);
+    template <class Fn>
+    void ContainWhileDestroying(Component& c, std::string_view moment, Fn&& call);
     void ProcessEndOfFrame();
     void PerformSceneLoad(const std::string& name);
     std::string NameOf(const void* address, const LifeToken* life) const;
