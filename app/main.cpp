@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
@@ -115,19 +116,27 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::unique_ptr<app::GameApp> game;
     try {
-        app::GameApp game(options);
-        game.Start();
+        game = std::make_unique<app::GameApp>(options);
+        game->Start();
+    } catch (const std::exception& e) {
+        spdlog::critical("cannot start: {}", e.what());
+        return 1;
+    }
+    // Faults inside a frame are contained by the engine; what still reaches here broke the run
+    // itself (the driver's input, the window), after a good start.
+    try {
         if (options.driver) {
-            app::Driver driver(game);
+            app::Driver driver(*game);
             driver.Run(std::cin, std::cout);
         } else {
             std::signal(SIGINT, OnSignal);
             std::signal(SIGTERM, OnSignal);
-            RunRealTime(game);
+            RunRealTime(*game);
         }
     } catch (const std::exception& e) {
-        spdlog::critical("cannot start: {}", e.what());
+        spdlog::critical("the game stopped while running: {}", e.what());
         return 1;
     }
     return 0;

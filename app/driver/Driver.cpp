@@ -15,6 +15,7 @@ Driver::Driver(GameApp& app) : app_(&app)
     RegisterLevelCommands(*this);
     RegisterAdsCommands(*this);
     RegisterServiceCommands(*this);
+    RegisterFaultCommands(*this);
 }
 
 bool Driver::HandleLine(const std::string& line, std::string& answerText)

@@ -73,5 +73,8 @@ engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
 void RegisterAdsCommands(Driver& driver);
 // Outside services' answers: services (hold them back, or let them come).
 void RegisterServiceCommands(Driver& driver);
+// Faults: the "fault" command (a fault on purpose, for checking containment) and the count and
+// last fault in "state".
+void RegisterFaultCommands(Driver& driver);
 
 } // namespace brimvale::app

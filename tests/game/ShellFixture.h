@@ -13,10 +13,12 @@ namespace brimvale::testing {
 
 // A fresh game shell per test: an engine, an in-memory store, a device whose answers the test
 // sets, the shipped configuration assets, and the configuration registry created on a
-// surviving "Managers" object, as the first screen does.
+// surviving "Managers" object, as the first screen does. A fault in the frame loop fails the
+// test instead of being contained, and the objects go before the services, as at the end of a run.
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() : services(engine, store, device) {}
+    ShellTest() : services(engine, store, device) { engine.SetRethrowFaults(true); }
+    ~ShellTest() override { engine.DestroyAllObjects(); }
 
     void SetUp() override
     {

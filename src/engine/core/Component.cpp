@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ActivationWalk.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Object.h"
 
 namespace brimvale::engine {
@@ -29,7 +30,27 @@ void Component::SetEnabled(bool enabled)
 void ComponentMoments::Start(Component& c)
 {
     c.started_ = true;
-    c.Start();
+    RunContained(c, "Start", [&] { c.Start(); });
+}
+
+void ComponentMoments::FixedUpdate(Component& c)
+{
+    RunContained(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+}
+
+void ComponentMoments::Update(Component& c)
+{
+    RunContained(c, "Update", [&] { c.Update(); });
+}
+
+void ComponentMoments::TriggerEnter(Component& c, Collider& other)
+{
+    RunContained(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+}
+
+void ComponentMoments::CollisionEnter(Component& c, Collider& other)
+{
+    RunContained(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); });
 }
 
 } // namespace brimvale::engine

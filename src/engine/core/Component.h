@@ -71,14 +71,15 @@ Handle<T> HandleTo(T* c)
 }
 
 // The engine's side door to the protected moments, used by the frame loop and by systems
-// (physics dispatches trigger and collision begins through it).
+// (physics dispatches trigger and collision begins through it). A moment that throws is
+// contained (see Faults.h): it is reported and the component switched off.
 class ComponentMoments {
 public:
-    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
-    static void Update(Component& c) { c.Update(); }
+    static void FixedUpdate(Component& c);
+    static void Update(Component& c);
     static void Start(Component& c);
-    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-    static void CollisionEnter(Component& c, Collider& other) { c.OnCollisionEnter(other); }
+    static void TriggerEnter(Component& c, Collider& other);
+    static void CollisionEnter(Component& c, Collider& other);
     static bool NeedsStart(const Component& c) { return !c.started_; }
 };
 

@@ -5,14 +5,21 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/input/Clickability.h"
+
 namespace brimvale::engine {
 
-Engine::Engine(std::uint64_t seed) : random_(seed) {}
+Engine::Engine(std::uint64_t seed) : random_(seed)
+{
+    faults_.SetNamer([this](const void* address, const LifeToken* life) { return NameOf(address, life); });
+    timers_.SetFaults(&faults_);
+    tweens_.SetFaults(&faults_);
+}
 
 Engine::~Engine()
 {
-    // Shutting down is one last destruction: every component hears OnDisable and OnDestroy, so
-    // listeners unsubscribe before the things they listen to go away.
+    // Shutting down is one last destruction: every component hears OnDisable and OnDestroy before
+    // the engine's timers, tweens and tasks go away.
     DestroyAllObjects();
 }
 
@@ -68,6 +75,18 @@ void CollectSubtree(Object& object, std::vector<Object*>& out)
 
 } // namespace
 
+template <class Fn>
+void Engine::ContainWhileDestroying(Component& c, std::string_view moment, Fn&& call)
+{
+    // A destruction always finishes: a fault in one component's farewell is reported and the
+    // rest of the tree still goes, so no handle to it stays alive.
+    try {
+        call();
+    } catch (...) {
+        faults_.Report(std::string(moment) + " of " + Describe(c));
+    }
+}
+
 void Engine::DestroyTree(Object& object)
 {
     std::vector<Object*> tree;
@@ -87,14 +106,14 @@ void Engine::DestroyTree(Object& object)
         if (Component* c = handle.Get(); c != nullptr && c->onEnabled_) {
             c->onEnabled_ = false;
             c->destroying_ = true;
-            c->OnDisable();
+            ContainWhileDestroying(*c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
     for (auto& handle : components) {
         if (Component* c = handle.Get()) {
             c->destroying_ = true;
             if (c->awoken_) {
-                c->OnDestroy();
+                ContainWhileDestroying(*c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
     }
@@ -130,10 +149,10 @@ void Engine::DestroyNow(Component& component)
     component.destroying_ = true;
     if (component.onEnabled_) {
         component.onEnabled_ = false;
-        component.OnDisable();
+        ContainWhileDestroying(component, "OnDisable", [&component] { component.OnDisable(); });
     }
     if (component.awoken_) {
-        component.OnDestroy();
+        ContainWhileDestroying(component, "OnDestroy", [&component] { component.OnDestroy(); });
     }
     component.life_->alive = false;
     auto& list = component.object_->components_;
@@ -207,6 +226,47 @@ void Engine::PerformSceneLoad(const std::string& name)
     builder(*this);
 }
 
+namespace {
+
+// The object or component found at `address` or holding `life`, searched from `object` down.
+std::string FindName(const Object& object, const void* address, const LifeToken* life,
+                     const std::shared_ptr<LifeToken>& objectLife)
+{
+    if (address == &object || (life != nullptr && life == objectLife.get())) {
+        return ObjectPath(object);
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component& c = object.ComponentAt(i);
+        if ((address != nullptr && dynamic_cast<const void*>(&c) == address) ||
+            (life != nullptr && c.Life().get() == life)) {
+            return Describe(c);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Engine::NameOf(const void* address, const LifeToken* life) const
+{
+    // Only asked after a fault, so a walk of everything is cheap enough.
+    std::vector<const Object*> pending;
+    for (const auto& root : roots_) {
+        pending.push_back(root.get());
+    }
+    while (!pending.empty()) {
+        const Object* o = pending.back();
+        pending.pop_back();
+        if (std::string name = FindName(*o, address, life, o->life_); !name.empty()) {
+            return name;
+        }
+        for (const auto& child : o->children_) {
+            pending.push_back(child.get());
+        }
+    }
+    return {};
+}
+
 TimerId Engine::After(double delay, Timers::Callback callback, std::shared_ptr<const LifeToken> owner)
 {
     return timers_.After(clock_.Time(), delay, std::move(callback), std::move(owner));
@@ -266,7 +326,7 @@ void Engine::Frame(double dt)
                          std::chrono::duration<double>(*answerWait_).count());
         }
     }
-    tasks_.Drain();
+    tasks_.Drain(&faults_);
     if (input_ != nullptr) {
         input_->Poll();
     }
@@ -320,7 +380,11 @@ void Engine::ProcessEndOfFrame()
     }
     if (!pendingScene_.empty()) {
         const std::string name = std::exchange(pendingScene_, {});
-        PerformSceneLoad(name);
+        try {
+            PerformSceneLoad(name);
+        } catch (...) {
+            faults_.Report("loading the screen \"" + name + "\"");
+        }
     }
     CollectDestroyed();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Faults.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneRegistry.h"
@@ -25,7 +26,8 @@ namespace brimvale::engine {
 //   tasks -> input -> fixed steps of 0.02 s (FixedUpdate, physics, contacts) -> Update
 //   -> timed calls and tweens -> end-of-frame destruction and pending screen load -> render.
 // Every walk over objects, components, timers and tweens stays correct when a callback creates
-// or destroys things in the middle of it.
+// or destroys things in the middle of it, and a call that throws is contained (see Faults.h)
+// unless the engine is told to rethrow, as tests do.
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 1);
@@ -81,6 +83,11 @@ public:
     // fast the machine is. Work that stays late is logged once and no longer waited for.
     void AwaitServiceAnswers(std::optional<std::chrono::milliseconds> limit) { answerWait_ = limit; }
 
+    // --- faults --------------------------------------------------------------------------
+    Faults& GetFaults() { return faults_; }
+    // Tests rethrow, so a fault in the game still fails the test; a run contains faults.
+    void SetRethrowFaults(bool rethrow) { faults_.SetRethrow(rethrow); }
+
     // --- frame loop ----------------------------------------------------------------------
     void SetInput(InputSystem* input) { input_ = input; }
     InputSystem* Input() const { return input_; }
@@ -108,8 +115,11 @@ private:
     void ForEachLiveComponent(Fn&& fn);
     void CollectLiveComponents(Object& object, std::vector<Handle<Component>>& out) const;
     void DestroyTree(Object& object);
+    template <class Fn>
+    void ContainWhileDestroying(Component& c, std::string_view moment, Fn&& call);
     void ProcessEndOfFrame();
     void PerformSceneLoad(const std::string& name);
+    std::string NameOf(const void* address, const LifeToken* life) const;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<std::unique_ptr<Object>> destroyedObjects_;
@@ -124,6 +134,7 @@ private:
     GameClock clock_;
     WallClock wall_{clock_};
     Random random_;
+    Faults faults_;
     Timers timers_;
     TweenManager tweens_;
     TaskQueue tasks_;

@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -243,7 +244,16 @@ void PointerRouter::CallWorld(const std::function<void(Vec2)> WorldPointerHooks:
     if (!call || !camera) {
         return;
     }
-    call(camera->ScreenToWorld(at, screen));
+    try {
+        call(camera->ScreenToWorld(at, screen));
+    } catch (...) {
+        // A fault in the world's taps drops the hooks, as a faulting component is switched off.
+        const std::string name = engine_.GetFaults().NameOf(nullptr, hooksOwner_.get());
+        engine_.GetFaults().Report("a world tap of " + (name.empty() ? std::string("no owner") : name));
+        hooks_ = {};
+        hooksOwned_ = false;
+        hooksOwner_.reset();
+    }
 }
 
 } // namespace brimvale::engine

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Faults.h"
+
 namespace brimvale::engine {
 
 // Hands work from service threads to the main thread. Services Post their answers; the frame
@@ -114,11 +116,20 @@ public:
     }
 
     // Runs what was posted before the call; tasks posted while draining wait for the next frame.
-    void Drain()
+    // With a fault policy, a task that throws is reported and the rest still run.
+    void Drain(Faults* faults = nullptr)
     {
         std::vector<Task> batch = TakeRunnable();
         for (auto& task : batch) {
-            task();
+            if (faults == nullptr) {
+                task();
+                continue;
+            }
+            try {
+                task();
+            } catch (...) {
+                faults->Report("a service answer");
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/timing/Timers.h"
 
 #include <algorithm>
+#include <string>
 
 namespace brimvale::engine {
 
@@ -61,13 +62,30 @@ void Timers::Advance(double now)
             return;
         }
         Callback callback = next->callback;
+        const std::uint64_t id = next->id;
+        const std::shared_ptr<const LifeToken> owner = next->owner.lock();
         if (next->interval > 0) {
             next->due += next->interval;
             next->order = nextOrder_++;
         } else {
             entries_.erase(next);
         }
+        Run(callback, id, owner);
+    }
+}
+
+void Timers::Run(const Callback& callback, std::uint64_t id, const std::shared_ptr<const LifeToken>& owner)
+{
+    if (faults_ == nullptr) {
         callback();
+        return;
+    }
+    try {
+        callback();
+    } catch (...) {
+        const std::string name = faults_->NameOf(nullptr, owner.get());
+        faults_->Report("a timed call of " + (name.empty() ? std::string("no owner") : name));
+        Cancel(TimerId{id});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Handle.h"
 
 namespace brimvale::engine {
@@ -19,9 +20,13 @@ struct TimerId {
 // component): when the owner is destroyed its calls are dropped, so a callback never runs on
 // something that is gone. Calls that fall due in the same step run in the order they are due,
 // then in the order they were made; a callback may schedule or cancel calls, itself included.
+// With a fault policy set, a callback that throws is reported and its call dropped, repeating or
+// not; without one the exception goes on to whoever advanced the timers.
 class Timers {
 public:
     using Callback = std::function<void()>;
+
+    void SetFaults(Faults* faults) { faults_ = faults; }
 
     TimerId After(double now, double delay, Callback callback, std::shared_ptr<const LifeToken> owner = {});
     // First call `firstDelay` from now, then every `interval` seconds until cancelled.
@@ -52,6 +57,9 @@ private:
     TimerId Add(double due, double interval, Callback callback, std::shared_ptr<const LifeToken> owner);
     static bool OwnerGone(const Entry& e);
 
+    void Run(const Callback& callback, std::uint64_t id, const std::shared_ptr<const LifeToken>& owner);
+
+    Faults* faults_ = nullptr;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextOrder_ = 1;

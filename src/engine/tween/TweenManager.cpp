@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace brimvale::engine {
 
@@ -60,7 +61,17 @@ void TweenManager::Advance(float dt) {
         if (entry.playable->state_ != Playable::State::Playing) continue;
         entry.elapsed += dt;
         const std::shared_ptr<Playable> keep = entry.playable;
-        keep->AdvanceTo(entry.elapsed);
+        if (faults_ == nullptr) {
+            keep->AdvanceTo(entry.elapsed);
+            continue;
+        }
+        try {
+            keep->AdvanceTo(entry.elapsed);
+        } catch (...) {
+            const std::string name = faults_->NameOf(keep->Target(), nullptr);
+            faults_->Report("a tween of " + (name.empty() ? std::string("no known target") : name));
+            keep->Kill(false);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Faults.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
@@ -16,12 +17,16 @@ namespace brimvale::engine {
 // Callbacks may start and kill tweens, their own included, while Advance or Kill runs: a tween
 // started from a callback begins on the next Advance, and killed tweens are only flagged during the
 // walk and removed once it has finished. Main thread only, like everything that touches objects.
+// With a fault policy set, a tween or sequence whose callback (or getter, setter) throws during
+// Advance is reported and dropped; without one the exception goes on to the caller.
 class TweenManager {
 public:
     TweenManager() = default;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
     ~TweenManager() = default;
+
+    void SetFaults(Faults* faults) { faults_ = faults; }
 
     // Starts playing on the next Advance.
     TweenHandle Play(Tween tween);
@@ -65,6 +70,7 @@ private:
     template <typename F>
     void ForEachPlaying(F&& visit);
 
+    Faults* faults_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<Entry> started_; // played during a walk; join entries_ when it ends
     int walkDepth_ = 0;

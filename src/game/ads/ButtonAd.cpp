@@ -15,15 +15,6 @@ void ButtonAd::Start()
     }
     EventController::AdsRewardLoaded().Subscribe(this, &ButtonAd::HideLoading);
     EventController::AdsRewardRequested().Subscribe(this, &ButtonAd::ShowLoading);
-    subscribed_ = true;
-}
-
-void ButtonAd::OnDestroy()
-{
-    if (subscribed_ && GameServices::HasCurrent()) {
-        EventController::AdsRewardLoaded().Unsubscribe(this, &ButtonAd::HideLoading);
-        EventController::AdsRewardRequested().Unsubscribe(this, &ButtonAd::ShowLoading);
-    }
 }
 
 void ButtonAd::HideLoading()

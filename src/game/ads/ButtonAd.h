@@ -24,10 +24,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool subscribed_ = false;
 };
 
 } // namespace brimvale::game

@@ -15,9 +15,6 @@ void IronSourceController::Awake()
 void IronSourceController::OnDestroy()
 {
     // The network lives for the run; it must not call into a destroyed adapter.
-    if (!GameServices::HasCurrent()) {
-        return;
-    }
     if (platform::MediationNetwork* network = Network()) {
         network->InterstitialAdClosed = nullptr;
         network->InterstitialAdReady = nullptr;

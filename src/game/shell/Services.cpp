@@ -30,9 +30,4 @@ GameServices& GameServices::Current()
     return *current;
 }
 
-bool GameServices::HasCurrent()
-{
-    return current != nullptr;
-}
-
 } // namespace brimvale::game

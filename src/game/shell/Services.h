@@ -64,7 +64,6 @@ public:
     ~GameServices();
 
     static GameServices& Current();
-    static bool HasCurrent();
 
     engine::Engine& Engine() { return *engine_; }
     platform::KeyValueStore& Store() { return *store_; }

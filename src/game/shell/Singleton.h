@@ -45,11 +45,9 @@ protected:
 
     void OnDestroy() final
     {
-        if (GameServices::HasCurrent()) {
-            auto& slot = Services().Singletons[std::type_index(typeid(T))];
-            if (slot.Unchecked() == this) {
-                slot.Reset();
-            }
+        auto& slot = Services().Singletons[std::type_index(typeid(T))];
+        if (slot.Unchecked() == this) {
+            slot.Reset();
         }
         if (created_) {
             OnSingletonDestroy();

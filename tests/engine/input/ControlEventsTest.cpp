@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+
+#include "../../platform/LogCapture.h"
 
 #include "engine/input/InputFixture.h"
 #include "engine/ui/ScrollList.h"
@@ -123,4 +128,21 @@ TEST_F(ControlEventsTest, DraggingAListScrollsItAndCancelsTheClick)
     log.clear();
     Tap(At({0, -300}));
     EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& s) { return s.ends_with("click"); }));
+}
+
+TEST_F(ControlEventsTest, AFaultInAClickOrAWorldTapIsLoggedOnceAndSwitchesItOff)
+{
+    brimvale::platform::tests::LogCapture faults;
+    RecordingControl& button = MakeButton(*canvas, "Button", {0, 0});
+    button.Listeners.Click = [](const PointerEvent&) { throw std::runtime_error("no such popup"); };
+    Tap(At({0, 0}));
+    EXPECT_FALSE(button.IsEnabled());
+    Tap(At({0, 0})); // a switched-off control hears nothing more
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Button.click"), 1);
+
+    input.SetWorldHooks({{}, {}, [](Vec2) { throw std::runtime_error("no hero"); }});
+    Tap(At({0, 600}));
+    Tap(At({0, 600}));
+    EXPECT_EQ(faults.At(spdlog::level::err), "fault in OnPointerClick of Canvas/Button (RecordingControl): no such popup\n"
+                                             "fault in a world tap of no owner: no hero\n");
 }

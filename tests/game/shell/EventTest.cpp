@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../platform/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "game/shell/events/Event.h"
 
@@ -74,4 +75,69 @@ TEST(Event, ListenerMayUnsubscribeOthersAndDestroyedComponentsAreSkipped)
     event.Raise();
     event.Raise();
     EXPECT_EQ(kept->refreshed, 1);
+}
+
+namespace {
+
+struct Badge : engine::Component {
+    int refreshed = 0;
+    int disabled = 0;
+    engine::Handle<engine::Object> shown;
+    void Refresh()
+    {
+        shown->SetActive(true); // dead once the badge's picture is gone
+        ++refreshed;
+    }
+
+protected:
+    void OnDisable() override { ++disabled; }
+};
+
+} // namespace
+
+TEST(Event, SubscriptionsOfDestroyedComponentsEndThemselves)
+{
+    engine::Engine engine;
+    engine::Handle<engine::Object> picture = engine.CreateObject("Picture");
+    auto kept = engine.CreateObject("Kept")->AddComponent<Badge>();
+    auto gone = engine.CreateObject("Gone")->AddComponent<Badge>();
+    kept->shown = gone->shown = picture;
+    Event<> event("CoinTotalChanged");
+    Event<> slot("LevelStarted", true);
+    event.Subscribe(kept.Get(), &Badge::Refresh);
+    event.Subscribe(gone.Get(), &Badge::Refresh);
+    slot.Subscribe(gone.Get(), &Badge::Refresh);
+    engine.DestroyNow(gone->GetObject());
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    EXPECT_EQ(slot.ListenerCount(), 0u);
+    event.Raise();
+    slot.Raise();
+    EXPECT_EQ(kept->refreshed, 1);
+}
+
+TEST(Event, AListenerThatThrowsIsAFaultOfItsComponentAndTheOthersStillHear)
+{
+    engine::Engine engine;
+    platform::tests::LogCapture log;
+    engine::Handle<engine::Object> picture = engine.CreateObject("Picture");
+    auto broken = engine.CreateObject("Home")->CreateChild("CoinTotal")->AddComponent<Badge>();
+    auto kept = engine.CreateObject("Kept")->AddComponent<Badge>();
+    broken->shown = engine.CreateObject("Lost");
+    engine.DestroyNow(*broken->shown.Unchecked());
+    kept->shown = picture;
+    Event<> event("CoinTotalChanged");
+    event.Subscribe(broken.Get(), &Badge::Refresh);
+    event.Subscribe(kept.Get(), &Badge::Refresh);
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(log.At(spdlog::level::err), "fault in the CoinTotalChanged listener of Home/CoinTotal (Badge): use of a "
+                                          "handle whose target was destroyed\n");
+    EXPECT_EQ(kept->refreshed, 2);
+    EXPECT_FALSE(broken->IsEnabled());
+    EXPECT_EQ(broken->disabled, 1);
+    EXPECT_EQ(event.ListenerCount(), 1u);
+
+    engine.SetRethrowFaults(true);
+    event.Subscribe(broken.Get(), &Badge::Refresh);
+    EXPECT_THROW(event.Raise(), engine::DeadHandleError);
 }

@@ -34,11 +34,4 @@ void SkinCurrent::Start()
     ChangedEvent(CharacterType).Subscribe(this, &SkinCurrent::Reskin);
 }
 
-void SkinCurrent::OnDestroy()
-{
-    if (GameServices::HasCurrent()) {
-        ChangedEvent(CharacterType).Unsubscribe(this, &SkinCurrent::Reskin);
-    }
-}
-
 } // namespace brimvale::game

@@ -53,9 +53,6 @@ void Hero::Start()
 
 void Hero::OnDestroy()
 {
-    if (GameServices::HasCurrent()) {
-        EventController::SkinHeroCurrentChanged().Unsubscribe(this, &Hero::ChangeSkinCurrent);
-    }
     GetEngine().GetTimers().Cancel(sequence_);
     TargetAnim::OnDestroy();
 }

@@ -13,13 +13,6 @@ void LevelCurrent::Awake()
     UpdateLevelText();
 }
 
-void LevelCurrent::OnDestroy()
-{
-    if (GameServices::HasCurrent()) {
-        EventController::LevelCurrentChanged().Unsubscribe(this, &LevelCurrent::UpdateLevelText);
-    }
-}
-
 void LevelCurrent::UpdateLevelText()
 {
     if (engine::Text* text = Level.Get()) {

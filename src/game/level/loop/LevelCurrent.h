@@ -16,7 +16,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 } // namespace brimvale::game

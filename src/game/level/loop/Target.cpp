@@ -25,13 +25,6 @@ void Target::Start()
     EventController::LevelStarted().Subscribe(this, &Target::ChangeText);
 }
 
-void Target::OnDestroy()
-{
-    if (GameServices::HasCurrent()) {
-        EventController::LevelStarted().Unsubscribe(this, &Target::ChangeText);
-    }
-}
-
 void Target::ChangeText()
 {
     const LevelController* levels = LevelController::Instance();

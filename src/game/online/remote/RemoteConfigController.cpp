@@ -75,9 +75,7 @@ void RemoteConfigController::OnSingletonAwake()
 
 void RemoteConfigController::OnSingletonDestroy()
 {
-    if (GameServices::HasCurrent()) {
-        Services().Hooks.HasNewUpdate = nullptr;
-    }
+    Services().Hooks.HasNewUpdate = nullptr;
 }
 
 void RemoteConfigController::Start()

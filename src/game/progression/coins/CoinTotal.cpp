@@ -25,13 +25,6 @@ void CoinTotal::Awake()
     }
 }
 
-void CoinTotal::OnDestroy()
-{
-    if (GameServices::HasCurrent()) {
-        EventController::CoinTotalChanged().Unsubscribe(this, &CoinTotal::Refresh);
-    }
-}
-
 void CoinTotal::Refresh()
 {
     if (Text) {

@@ -18,7 +18,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 } // namespace brimvale::game

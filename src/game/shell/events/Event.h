@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Faults.h"
 
 namespace brimvale::game {
 
@@ -20,9 +21,15 @@ namespace brimvale::game {
 // object and method; raising calls every listener in subscription order before returning.
 // A single-slot event holds one listener, which the next subscriber replaces.
 //
+// A subscription bound to a component (or given a life token) ends with it: a destroyed
+// listener is never called and leaves the event by itself, so components need no unsubscribe
+// when they go. Unsubscribe is for listeners that stop listening while they live.
+//
 // Raising walks the listeners as they were when the raise began, skipping any that were
 // unsubscribed on the way and any whose component has been destroyed, so a listener may
-// subscribe, unsubscribe or destroy things while it runs.
+// subscribe, unsubscribe or destroy things while it runs. A component's listener that throws is a
+// fault of that component (see engine/core/Faults.h): it leaves the event and is switched off,
+// and the other listeners still hear the event.
 template <class... Args>
 class Event {
 public:
@@ -32,13 +39,18 @@ public:
 
     const std::string& Name() const { return name_; }
     bool IsSingleSlot() const { return singleSlot_; }
-    std::size_t ListenerCount() const { return listeners_.size(); }
+    // Listeners still subscribed, those whose owner was destroyed not counted.
+    std::size_t ListenerCount() const
+    {
+        return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), IsLive));
+    }
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
     template <class T>
     void Subscribe(T* owner, void (T::*method)(Args...))
     {
-        Add(owner, MethodKey::Of(method), [owner, method](Args... args) { (owner->*method)(args...); }, LifeOf(owner));
+        Add(owner, MethodKey::Of(method), [owner, method](Args... args) { (owner->*method)(args...); }, LifeOf(owner),
+            ComponentOf(owner));
     }
 
     template <class T>
@@ -52,7 +64,7 @@ public:
     void Subscribe(const void* owner, std::string_view tag, std::function<void(Args...)> callback,
                    std::shared_ptr<const engine::LifeToken> life = {})
     {
-        Add(owner, MethodKey::Of(tag), std::move(callback), std::move(life));
+        Add(owner, MethodKey::Of(tag), std::move(callback), std::move(life), nullptr);
     }
 
     void Unsubscribe(const void* owner, std::string_view tag) { Remove(owner, MethodKey::Of(tag)); }
@@ -62,6 +74,7 @@ public:
         if (observer_) {
             observer_(name_);
         }
+        std::erase_if(listeners_, [](const Listener& l) { return !IsLive(l); });
         std::vector<std::uint64_t> order;
         order.reserve(listeners_.size());
         for (const auto& l : listeners_) {
@@ -72,11 +85,21 @@ public:
             if (it == listeners_.end()) {
                 continue;
             }
-            if (it->hasLife && (it->life.expired() || !it->life.lock()->alive)) {
+            if (!IsLive(*it)) {
                 continue;
             }
             auto callback = it->callback; // the listener may remove itself while it runs
-            callback(args...);
+            if (it->component == nullptr) {
+                callback(args...);
+                continue;
+            }
+            engine::Component* component = it->component;
+            try {
+                callback(args...);
+            } catch (...) {
+                engine::ContainFault(*component, "the " + name_ + " listener");
+                std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+            }
         }
     }
 
@@ -106,7 +129,27 @@ private:
         std::function<void(Args...)> callback;
         std::weak_ptr<const engine::LifeToken> life;
         bool hasLife;
+        engine::Component* component; // the owner, when it is one; null otherwise
     };
+
+    static bool IsLive(const Listener& l)
+    {
+        if (!l.hasLife) {
+            return true;
+        }
+        const auto life = l.life.lock();
+        return life != nullptr && life->alive;
+    }
+
+    template <class T>
+    static engine::Component* ComponentOf(T* owner)
+    {
+        if constexpr (std::is_base_of_v<engine::Component, T>) {
+            return owner;
+        } else {
+            return nullptr;
+        }
+    }
 
     template <class T>
     static std::shared_ptr<const engine::LifeToken> LifeOf(T* owner)
@@ -119,13 +162,16 @@ private:
     }
 
     void Add(const void* owner, MethodKey method, std::function<void(Args...)> callback,
-             std::shared_ptr<const engine::LifeToken> life)
+             std::shared_ptr<const engine::LifeToken> life, engine::Component* component)
     {
         if (singleSlot_) {
             listeners_.clear();
+        } else {
+            std::erase_if(listeners_, [](const Listener& l) { return !IsLive(l); });
         }
         const bool hasLife = life != nullptr;
-        listeners_.push_back(Listener{nextId_++, owner, std::move(method), std::move(callback), life, hasLife});
+        listeners_.push_back(
+            Listener{nextId_++, owner, std::move(method), std::move(callback), life, hasLife, component});
     }
 
     void Remove(const void* owner, const MethodKey& method)

@@ -5,7 +5,7 @@
 namespace brimvale::game {
 
 // The game's hub of named events. Setters and controllers raise them; listeners subscribe when
-// created or on their first frame and unsubscribe when destroyed:
+// created or on their first frame, and a component's subscription ends with it:
 //   EventController::CoinTotalChanged().Subscribe(this, &CoinTotal::Refresh);
 struct EventController {
     EventController() = delete;
