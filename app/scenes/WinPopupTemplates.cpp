@@ -180,7 +180,8 @@ Handle<game::Popup> BuildGiftPopup(Object& parent)
     notice->Style.Wrap = true;
     Handle<game::GiftPopup> popup = frame.root->AddComponent<game::GiftPopup>(hero);
     VideoButton(panel, "ClaimButton", "Claim", 530, Calls(popup, &game::GiftPopup::OnClickClaim));
-    ui::CloseButton(panel, popup);
+    // The player claims the gift or turns it down by hand: the back key leaves it alone.
+    ui::CloseButton(panel, Calls(popup, &game::GiftPopup::Hide));
     return popup;
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/ProgressionSetup.h"
 
+#include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
 
@@ -9,6 +10,8 @@ void InstallProgression(GameServices& services)
 {
     services.Hooks.ResetHeroSkins = [] { SkinCollection::Reset(ConfigController::Hero()); };
     services.Hooks.ResetPrincessSkins = [] { SkinCollection::Reset(ConfigController::Princess()); };
+    engine::Engine* engine = &services.Engine();
+    services.Hooks.CoinsFlying = [engine] { return CoinGeneration::AnyFlying(*engine); };
 }
 
 } // namespace brimvale::game

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "game/shell/Services.h"
+#include "platform/ads/AdView.h"
 #include "game/shell/sound/SoundController.h"
 
 namespace brimvale::game {
@@ -23,18 +25,28 @@ void PopupController::Update()
 {
     const engine::InputSystem* input = GetEngine().Input();
     if (input != nullptr && input->BackPressed()) {
-        HideTopmost();
+        Back();
     }
 }
 
-void PopupController::HideTopmost()
+bool PopupController::Back()
 {
+    // A shown ad or a flight of coins is not over until it ends by itself; a popup closed
+    // under either would leave it running for nothing or pay into a screen that is gone.
+    if (platform::AdView::IsShowing(GetEngine())) {
+        return false;
+    }
+    if (const auto& flying = Services().Hooks.CoinsFlying; flying && flying()) {
+        return false;
+    }
     for (auto it = dictionary_.rbegin(); it != dictionary_.rend(); ++it) {
         if (Popup* popup = it->popup.Get(); popup != nullptr && popup->IsShown()) {
-            popup->Hide();
-            return;
+            // Only the popup on top answers: one without a close control is left by its own
+            // buttons, and closing what lies under it would strand it.
+            return popup->PressBackControl();
         }
     }
+    return false;
 }
 
 void PopupController::Init()
