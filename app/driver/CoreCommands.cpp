@@ -137,10 +137,11 @@ void State(Driver& driver, const json&, json& answer)
 
 void Find(Driver& driver, const json& command, json& answer)
 {
-    const std::string path = RequireString(command, "path");
-    const engine::Object* object = driver.App().Engine().FindByPath(path);
+    std::string path;
+    const engine::Object* object = FindNamedObject(driver, command, path);
     answer["exists"] = object != nullptr;
     if (object != nullptr) {
+        answer["path"] = path;
         answer["active"] = object->ActiveInHierarchy();
         answer["position"] = PositionOf(*object);
         if (auto text = object->GetComponent<engine::Text>()) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 
 namespace brimvale::app {
@@ -58,6 +59,15 @@ private:
 const nlohmann::json& RequireField(const nlohmann::json& command, const char* field);
 std::string RequireString(const nlohmann::json& command, const char* field);
 double RequireNumber(const nlohmann::json& command, const char* field);
+
+// The object a command names: by {"path": "Root/Child"}, or by {"under": ROOT, "name": NAME},
+// the first object of that name active in the hierarchy under ROOT, depth first. Null when there
+// is none; `path` gets its full path of names (the asked path; or, when nothing was found under
+// ROOT, what was missing). Throws DriverError for
+// missing arguments or an absent ROOT.
+const engine::Object* FindNamedObject(Driver& driver, const nlohmann::json& command, std::string& path);
+// The path of names from a root to `object`.
+std::string PathOf(const engine::Object& object);
 
 // The commands of the engine and the shell: step, get, set, clock, load, state, find, log, quit.
 void RegisterCoreCommands(Driver& driver);

@@ -56,7 +56,7 @@ Handle<game::Popup> BuildSettingPopup(Object& parent)
         top += 150;
     }
     Handle<Text> version =
-        ui::Label(panel, "Version", "", ui::OnPanel(32), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {700, 50}});
+        ui::Label(panel, "VersionText", "", ui::OnPanel(32), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {700, 50}});
     version->Style.Fill = ui::palette::TextMuted;
     Handle<game::SettingPopup> popup = frame.root->AddComponent<game::SettingPopup>(version);
     ui::CloseButton(panel, popup);
