@@ -130,6 +130,11 @@ void State(Driver& driver, const json&, json& answer)
             {"totalDays", game::Data::TotalDays()},
         };
     }
+    for (const auto& [field, report] : driver.App().Installed().States()) {
+        if (json value = report(); !value.is_null()) {
+            answer[field] = std::move(value);
+        }
+    }
     for (const auto& contribute : driver.StateContributors()) {
         contribute(answer);
     }

@@ -14,7 +14,6 @@ Driver::Driver(GameApp& app) : app_(&app)
 {
     RegisterCoreCommands(*this);
     RegisterScreenCommands(*this);
-    RegisterLevelCommands(*this);
     RegisterAdsCommands(*this);
 }
 

@@ -42,7 +42,8 @@ public:
 
     GameApp& App() { return *app_; }
 
-    // Adds to the answer of "state": each contributor writes its own fields.
+    // Adds to the answer of "state": each contributor writes its own fields. The subsystems'
+    // fields come from their install (SubsystemInstall::AddState); this is for the driver's own.
     using StateContributor = std::function<void(nlohmann::json& answer)>;
     void AddStateContributor(StateContributor contributor) { stateContributors_.push_back(std::move(contributor)); }
     const std::vector<StateContributor>& StateContributors() const { return stateContributors_; }
@@ -73,10 +74,7 @@ std::string PathOf(const engine::Object& object);
 void RegisterCoreCommands(Driver& driver);
 // The commands of the screens: click, tap, screenshot, type, back.
 void RegisterScreenCommands(Driver& driver);
-// Level play: the hero and the level in "state"; where a tap on a level target or a world
-// point lands on the screen.
-void RegisterLevelCommands(Driver& driver);
-// The screen point of {"target": ID} (a level object's tap area, by its map id) or
+// Level play (the hero and the level in "state" are the level subsystem's report): the screen point of {"target": ID} (a level object's tap area, by its map id) or
 // {"world": [x, y]}, through the main camera; throws DriverError when it is not on screen.
 engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
 // The commands of ads and remote configuration: ads, remoteConfig.

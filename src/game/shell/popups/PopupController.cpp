@@ -1,9 +1,13 @@
 #include "game/shell/popups/PopupController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
+#include "game/shell/popups/PopupTypes.h"
 #include "platform/ads/AdView.h"
 #include "game/shell/sound/SoundController.h"
 
@@ -56,6 +60,20 @@ void PopupController::Init()
         spdlog::error("the popup controller has no canvas; no popup can be shown");
         return;
     }
+    // The game's popup table decides the drawing order, whichever subsystem installed a
+    // template first; a type the table does not list draws above the listed ones.
+    for (const PopupTemplate& popupTemplate : templates_) {
+        if (DrawingOrderOf(popupTemplate.Key) < 0) {
+            spdlog::warn("popup {} is not in the game's popup table; it draws above the others", popupTemplate.Name);
+        }
+    }
+    std::stable_sort(templates_.begin(), templates_.end(), [](const PopupTemplate& a, const PopupTemplate& b) {
+        const auto place = [](const PopupTemplate& t) {
+            const int order = DrawingOrderOf(t.Key);
+            return order < 0 ? std::numeric_limits<int>::max() : order;
+        };
+        return place(a) < place(b);
+    });
     int sortingOrder = 0;
     for (const PopupTemplate& popupTemplate : templates_) {
         if (Find(popupTemplate.Key) != nullptr) {
@@ -106,6 +124,7 @@ void PopupController::Show(const void* key)
 {
     Popup* popup = Find(key);
     if (popup == nullptr) {
+        spdlog::warn("popup {} has no template: nothing is shown", PopupTypeName(key));
         return;
     }
     if (auto* sound = SoundController::Instance()) {
