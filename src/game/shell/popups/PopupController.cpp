@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
 #include "game/shell/popups/PopupTypes.h"
-#include "platform/ads/AdView.h"
 #include "game/shell/sound/SoundController.h"
+#include "platform/ads/AdView.h"
 
 namespace brimvale::game {
 
