@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/progression/ProgressionSetup.h"
+#include "Install.h"
 #include "game/shell/data/Constants.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DeviceClock.h"
@@ -81,10 +81,10 @@ GameApp::GameApp(const LaunchOptions& options)
     services_->Social = social_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
     outside_ = std::make_unique<OutsideServices>(*engine_, *services_, dataDir, AssetDirectory(options));
-    game::InstallProgression(*services_);
+    install_ = std::make_unique<game::SubsystemInstall>(*services_);
+    InstallSubsystems(*install_, config_, presentation_->Audio());
     SceneContext scenes;
-    scenes.config = &config_;
-    scenes.audio = presentation_->Audio();
+    scenes.install = install_.get();
     app::Presentation* shown = presentation_.get();
     scenes.screenAspect = [shown] { return shown->Aspect(); };
     scenes.assetDir = AssetDirectory(options);
@@ -103,6 +103,7 @@ GameApp::~GameApp()
     engine_->DestroyAllObjects();
     presentation_.reset();
     outside_.reset();
+    install_.reset();
     services_.reset();
     engine_.reset();
 }

@@ -10,6 +10,7 @@
 #include "Presentation.h"
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
+#include "game/shell/SubsystemInstall.h"
 #include "game/shell/config/ConfigAssets.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/social/SocialNetwork.h"
@@ -46,6 +47,8 @@ public:
 
     engine::Engine& Engine() { return *engine_; }
     game::GameServices& Services() { return *services_; }
+    // What the subsystems installed: their popups, long-lived components and state reports.
+    const game::SubsystemInstall& Installed() const { return *install_; }
     platform::KeyValueStore& Store() { return *store_; }
     app::Presentation& Presentation() { return *presentation_; }
     const LaunchOptions& Options() const { return options_; }
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::Presentation> presentation_;
     std::unique_ptr<game::GameServices> services_;
+    std::unique_ptr<game::SubsystemInstall> install_;
     std::unique_ptr<OutsideServices> outside_;
 };
 

@@ -134,6 +134,11 @@ void State(Driver& driver, const json&, json& answer)
             {"totalDays", game::Data::TotalDays()},
         };
     }
+    for (const auto& [field, report] : driver.App().Installed().States()) {
+        if (json value = report(); !value.is_null()) {
+            answer[field] = std::move(value);
+        }
+    }
     for (const auto& contribute : driver.StateContributors()) {
         contribute(answer);
     }
@@ -141,10 +146,11 @@ void State(Driver& driver, const json&, json& answer)
 
 void Find(Driver& driver, const json& command, json& answer)
 {
-    const std::string path = RequireString(command, "path");
-    const engine::Object* object = driver.App().Engine().FindByPath(path);
+    std::string path;
+    const engine::Object* object = FindNamedObject(driver, command, path);
     answer["exists"] = object != nullptr;
     if (object != nullptr) {
+        answer["path"] = path;
         answer["active"] = object->ActiveInHierarchy();
         answer["position"] = PositionOf(*object);
         if (auto text = object->GetComponent<engine::Text>()) {

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "GameApp.h"
+
 namespace brimvale::app {
 
 using nlohmann::json;
@@ -12,7 +14,6 @@ Driver::Driver(GameApp& app) : app_(&app)
 {
     RegisterCoreCommands(*this);
     RegisterScreenCommands(*this);
-    RegisterLevelCommands(*this);
     RegisterAdsCommands(*this);
     RegisterServiceCommands(*this);
     RegisterFaultCommands(*this);
@@ -88,6 +89,57 @@ double RequireNumber(const json& command, const char* field)
         throw DriverError(std::string("argument \"") + field + "\" must be a number");
     }
     return value.get<double>();
+}
+
+namespace {
+
+const engine::Object* FirstActiveNamed(const engine::Object& under, const std::string& name)
+{
+    for (std::size_t i = 0; i < under.ChildCount(); ++i) {
+        const engine::Object& child = under.Child(i);
+        if (!child.IsAlive() || !child.ActiveInHierarchy()) {
+            continue;
+        }
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (const engine::Object* found = FirstActiveNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string PathOf(const engine::Object& object)
+{
+    std::string path = object.Name();
+    for (const engine::Object* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+const engine::Object* FindNamedObject(Driver& driver, const json& command, std::string& path)
+{
+    engine::Engine& engine = driver.App().Engine();
+    if (command.contains("path")) {
+        path = RequireString(command, "path");
+        return engine.FindByPath(path);
+    }
+    if (!command.contains("under") && !command.contains("name")) {
+        throw DriverError("give \"path\", or \"under\" and \"name\"");
+    }
+    const std::string under = RequireString(command, "under");
+    const std::string name = RequireString(command, "name");
+    const engine::Object* root = engine.FindByPath(under);
+    if (root == nullptr) {
+        throw DriverError("no object at \"" + under + "\"");
+    }
+    const engine::Object* found = FirstActiveNamed(*root, name);
+    path = found != nullptr ? PathOf(*found) : "no active \"" + name + "\" under \"" + under + "\"";
+    return found;
 }
 
 } // namespace brimvale::app

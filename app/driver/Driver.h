@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 
 namespace brimvale::app {
@@ -41,7 +42,8 @@ public:
 
     GameApp& App() { return *app_; }
 
-    // Adds to the answer of "state": each contributor writes its own fields.
+    // Adds to the answer of "state": each contributor writes its own fields. The subsystems'
+    // fields come from their install (SubsystemInstall::AddState); this is for the driver's own.
     using StateContributor = std::function<void(nlohmann::json& answer)>;
     void AddStateContributor(StateContributor contributor) { stateContributors_.push_back(std::move(contributor)); }
     const std::vector<StateContributor>& StateContributors() const { return stateContributors_; }
@@ -59,14 +61,20 @@ const nlohmann::json& RequireField(const nlohmann::json& command, const char* fi
 std::string RequireString(const nlohmann::json& command, const char* field);
 double RequireNumber(const nlohmann::json& command, const char* field);
 
+// The object a command names: by {"path": "Root/Child"}, or by {"under": ROOT, "name": NAME},
+// the first object of that name active in the hierarchy under ROOT, depth first. Null when there
+// is none; `path` gets its full path of names (the asked path; or, when nothing was found under
+// ROOT, what was missing). Throws DriverError for
+// missing arguments or an absent ROOT.
+const engine::Object* FindNamedObject(Driver& driver, const nlohmann::json& command, std::string& path);
+// The path of names from a root to `object`.
+std::string PathOf(const engine::Object& object);
+
 // The commands of the engine and the shell: step, get, set, clock, load, state, find, log, quit.
 void RegisterCoreCommands(Driver& driver);
 // The commands of the screens: click, tap, screenshot, type, back.
 void RegisterScreenCommands(Driver& driver);
-// Level play: the hero and the level in "state"; where a tap on a level target or a world
-// point lands on the screen.
-void RegisterLevelCommands(Driver& driver);
-// The screen point of {"target": ID} (a level object's tap area, by its map id) or
+// Level play (the hero and the level in "state" are the level subsystem's report): the screen point of {"target": ID} (a level object's tap area, by its map id) or
 // {"world": [x, y]}, through the main camera; throws DriverError when it is not on screen.
 engine::Vec2 LevelTapPoint(Driver& driver, const nlohmann::json& command);
 // The commands of ads and remote configuration: ads, remoteConfig.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "GameApp.h"
@@ -6,58 +5,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenRenderer.h"
-#include "game/level/anim/HeroAnim.h"
 #include "game/level/builder/MapObjectTag.h"
-#include "game/level/floors/Elements.h"
 #include "game/level/floors/HierarchyWalk.h"
-#include "game/level/hero/Hero.h"
-#include "game/level/hero/HeroAttack.h"
-#include "game/level/hero/HeroItem.h"
-#include "game/level/loop/GameController.h"
-#include "game/level/loop/Level.h"
 #include "game/level/loop/LevelController.h"
-#include "game/level/targets/Enemy.h"
-#include "game/level/targets/Item.h"
 #include "game/level/targets/TargetClickable.h"
-#include "game/shell/config/EnumNames.h"
 
 namespace brimvale::app {
 
 using nlohmann::json;
 
 namespace {
-
-const char* HeroStateName(game::HeroState state)
-{
-    static constexpr const char* names[] = {"Normal", "Wait", "Jump", "Run", "JumpUp", "JumpDown"};
-    return names[static_cast<int>(state)];
-}
-
-const char* AnimTypeName(game::AnimType type)
-{
-    static constexpr const char* names[] = {"Idle", "Run",  "RunUp", "Attack",  "Open",      "Die",       "Win",
-                                            "Jump", "Pick", "Hurt",  "Push",    "HugHead",   "PickClaws", "WinLoop"};
-    return names[static_cast<int>(type)];
-}
-
-const char* ResultName(game::LevelResult result)
-{
-    switch (result) {
-    case game::LevelResult::Won:
-        return "won";
-    case game::LevelResult::Lost:
-        return "lost";
-    case game::LevelResult::Playing:
-        break;
-    }
-    return "playing";
-}
-
-json Position(const engine::Object& object)
-{
-    const engine::Vec2 p = object.GetTransform().Position();
-    return json::array({p.x, p.y});
-}
 
 std::int32_t MapId(const engine::Object& object)
 {
@@ -69,63 +26,6 @@ engine::Object* CurrentLevelRoot()
 {
     game::LevelController* levels = game::LevelController::Instance();
     return levels != nullptr ? levels->LevelCurrent.Get() : nullptr;
-}
-
-void LevelState(json& answer)
-{
-    engine::Object* root = CurrentLevelRoot();
-    const game::Level* level = root != nullptr ? root->GetComponent<game::Level>().Get() : nullptr;
-    if (level == nullptr) {
-        return;
-    }
-    if (const game::Hero* hero = level->Hero.Get()) {
-        const game::HeroAnim* anim = hero->HeroAnim.Get();
-        const game::HeroItem* worn = hero->HeroItem.Get();
-        const game::Item* weapon = worn != nullptr ? worn->WeaponItem.Get() : nullptr;
-        const game::HeroAttack* attack = hero->HeroAttack.Get();
-        const engine::BoxCollider2D* reach = attack != nullptr ? attack->BoxCollider2D.Get() : nullptr;
-        answer["hero"] = {{"state", HeroStateName(hero->HeroState)},
-                          {"power", hero->Damage},
-                          {"anim", anim != nullptr ? AnimTypeName(anim->AnimTypeCurrent) : "Idle"},
-                          {"position", Position(hero->GetObject())},
-                          {"weapon", worn != nullptr ? worn->WeaponName : ""},
-                          {"weaponItem", weapon != nullptr ? std::string(game::EnumToString(weapon->Data.ItemName)) : ""},
-                          {"equipment", worn != nullptr ? worn->EquipmentName : ""},
-                          {"range", reach != nullptr ? reach->Size().x : 0.0f}};
-    }
-    json enemies = json::array();
-    for (const auto& enemy : game::ComponentsInChildren<game::Enemy>(*root)) {
-        enemies.push_back({{"id", MapId(enemy->GetObject())},
-                           {"kind", "enemy"},
-                           {"type", std::string(game::EnumToString(enemy->EnemyType))},
-                           {"target", std::string(game::EnumToString(enemy->LevelTarget))},
-                           {"power", enemy->Damage},
-                           {"position", Position(enemy->GetObject())},
-                           {"alive", !enemy->IsDead()},
-                           {"dead", enemy->IsDead()}});
-    }
-    json items = json::array();
-    for (const auto& item : game::ComponentsInChildren<game::Item>(*root)) {
-        if (item->GetObject().GetComponent<game::Enemy>()) {
-            continue; // a WolfGhost's carried item is reported with the enemy's death
-        }
-        items.push_back({{"id", MapId(item->GetObject())},
-                         {"kind", "item"},
-                         {"type", std::string(game::EnumToString(item->ItemType))},
-                         {"name", std::string(game::EnumToString(item->Data.ItemName))},
-                         {"target", std::string(game::EnumToString(item->LevelTarget))},
-                         {"power", item->Data.Damage},
-                         {"x", item->Data.X},
-                         {"position", Position(item->GetObject())},
-                         {"alive", !item->IsUsedUp()},
-                         {"used", item->IsUsedUp()}});
-    }
-    const game::GameController* controller = game::GameController::Instance();
-    answer["level"] = {{"name", root->Name()},
-                       {"target", std::string(game::EnumToString(level->LevelTarget))},
-                       {"result", ResultName(controller != nullptr ? controller->Result : game::LevelResult::Playing)},
-                       {"enemies", enemies},
-                       {"items", items}};
 }
 
 // The centre of the tap area of the level object with map id `id`.
@@ -179,11 +79,6 @@ engine::Vec2 LevelTapPoint(Driver& driver, const json& command)
                           ") is off the screen");
     }
     return screen;
-}
-
-void RegisterLevelCommands(Driver& driver)
-{
-    driver.AddStateContributor(LevelState);
 }
 
 } // namespace brimvale::app

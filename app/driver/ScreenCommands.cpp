@@ -34,13 +34,13 @@ engine::Vec2 ReadPoint(const json& value, const char* field)
 
 void Click(Driver& driver, const json& command, json& answer)
 {
-    const std::string path = RequireString(command, "path");
     GameApp& app = driver.App();
     // The layout of the frame about to be drawn decides where the control is.
     app.Presentation().Screen().DrawFrame();
-    const engine::Object* object = app.Engine().FindByPath(path);
+    std::string path;
+    const engine::Object* object = FindNamedObject(driver, command, path);
     if (object == nullptr) {
-        throw DriverError("no object at \"" + path + "\"");
+        throw DriverError(command.contains("path") ? "no object at \"" + path + "\"" : path);
     }
     const engine::ClickCheck check = app.Presentation().Input().CheckClickable(*object);
     if (!check.Clickable) {
@@ -50,6 +50,7 @@ void Click(Driver& driver, const json& command, json& answer)
         throw DriverError("\"" + path + "\" cannot be clicked: the button is switched off");
     }
     PressAndRelease(app, check.ScreenCentre);
+    answer["path"] = path;
     answer["at"] = json::array({check.ScreenCentre.x, check.ScreenCentre.y});
 }
 

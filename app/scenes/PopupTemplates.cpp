@@ -56,7 +56,7 @@ Handle<game::Popup> BuildSettingPopup(Object& parent)
         top += 150;
     }
     Handle<Text> version =
-        ui::Label(panel, "Version", "", ui::OnPanel(32), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {700, 50}});
+        ui::Label(panel, "VersionText", "", ui::OnPanel(32), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {700, 50}});
     version->Style.Fill = ui::palette::TextMuted;
     Handle<game::SettingPopup> popup = frame.root->AddComponent<game::SettingPopup>(version);
     ui::CloseButton(panel, popup);
@@ -119,20 +119,29 @@ Handle<game::Popup> BuildCommingSoonPopup(Object& parent)
 
 } // namespace
 
-std::vector<game::PopupTemplate> PopupTemplates()
+std::vector<game::PopupTemplate> ShellPopupTemplates()
 {
     return {
         game::PopupTemplate::Of<game::SettingPopup>("SettingPopup", BuildSettingPopup),
         game::PopupTemplate::Of<game::CommingSoonPopup>("CommingSoonPopup", BuildCommingSoonPopup),
-        // The end-of-level screens; the gift and the congratulation draw above the win screen.
+        game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),
+    };
+}
+
+std::vector<game::PopupTemplate> ProgressionPopupTemplates()
+{
+    return {
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
         game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
         game::PopupTemplate::Of<game::GiftPopup>("GiftPopup", BuildGiftPopup),
         game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
-        game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup),
-        game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),
     };
+}
+
+std::vector<game::PopupTemplate> OnlinePopupTemplates()
+{
+    return {game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup)};
 }
 
 } // namespace brimvale::app

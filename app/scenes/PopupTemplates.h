@@ -6,8 +6,11 @@
 
 namespace brimvale::app {
 
-// The popups of the game in drawing order: a later one draws above an earlier one.
-std::vector<game::PopupTemplate> PopupTemplates();
+// The look of each subsystem's popups, handed to its install function (the game's popup
+// table orders them for drawing).
+std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
+std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop
+std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

@@ -1,8 +1,6 @@
 #include "scenes/Scenes.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/ads/AdController.h"
-#include "game/online/remote/RemoteConfigController.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Constants.h"
@@ -10,9 +8,7 @@
 #include "game/shell/screens/DebugButton.h"
 #include "game/shell/screens/HomeController.h"
 #include "game/shell/screens/LoadingController.h"
-#include "game/shell/sound/SoundController.h"
 #include "scenes/GameScreen.h"
-#include "scenes/PopupTemplates.h"
 #include "scenes/SaveNoticeView.h"
 #include "scenes/UiKit.h"
 
@@ -26,22 +22,21 @@ namespace {
 // The popups' layer survives every screen and draws above them.
 constexpr int PopupOrder = 100;
 
-// The long-lived controllers. The configuration registry comes first: every other component
-// may read it as soon as it is created. On later arrivals at the first screen they exist
-// already.
+// The long-lived controllers the subsystems installed, in layer order (the shell's
+// configuration registry first: every other component may read it as soon as it is created),
+// then the popups on their canvas. On later arrivals at the first screen they exist already.
 void BuildManagers(Engine& engine, const SceneContext& context)
 {
     if (engine.FindByPath("Managers") != nullptr) {
         return;
     }
     Handle<Object> managers = engine.CreateObject("Managers");
-    managers->AddComponent<game::ConfigController>(*context.config);
-    managers->AddComponent<game::SoundController>(context.audio);
-    managers->AddComponent<game::AdController>();
-    managers->AddComponent<game::RemoteConfigController>();
+    for (const auto& build : context.install->Managers()) {
+        build(*managers);
+    }
     Handle<Object> popupCanvas = ui::ScreenCanvas(engine, "PopupCanvas", PopupOrder, context.screenAspect());
-    managers->AddComponent<game::PopupController>(PopupTemplates(), popupCanvas->GetComponent<engine::Canvas>(),
-                                                  context.screenAspect());
+    managers->AddComponent<game::PopupController>(context.install->Popups(),
+                                                  popupCanvas->GetComponent<engine::Canvas>(), context.screenAspect());
     BuildSaveNotice(engine, context.screenAspect());
 }
 

@@ -5,17 +5,15 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/skeleton/SkeletonDataCache.h"
-#include "game/shell/config/ConfigAssets.h"
+#include "game/shell/SubsystemInstall.h"
 
 namespace brimvale::app {
 
 // What the screens need from the run that builds them.
 struct SceneContext {
-    const game::ConfigAssets* config = nullptr;
-    engine::AudioOutput* audio = nullptr;       // null: silent
+    const game::SubsystemInstall* install = nullptr; // the long-lived components and popups
     std::function<float()> screenAspect;        // width / height of the screen now
     std::filesystem::path assetDir;             // empty: the assets the build was made from
     std::optional<std::filesystem::path> testLevel; // --level: the one level played

@@ -116,18 +116,21 @@ PopupFrame MakePopupFrame(Object& parent, const std::string& name, const std::st
     return {root, panel};
 }
 
-void CloseButton(Object& panel, std::function<void()> onClick)
+Handle<game::ButtonCustom> CloseButton(Object& panel, std::function<void()> onClick)
 {
-    Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}), std::move(onClick));
+    return Button(panel, "CloseButton", "ui/close_button.svg", "", Place::TopLeft({790, 20}, {120, 120}),
+                  std::move(onClick));
 }
 
-void CloseButton(Object& panel, const Handle<game::Popup>& popup)
+Handle<game::ButtonCustom> CloseButton(Object& panel, const Handle<game::Popup>& popup)
 {
-    CloseButton(panel, [popup] {
+    Handle<game::ButtonCustom> button = CloseButton(panel, [popup] {
         if (popup) {
             popup->Hide();
         }
     });
+    popup->SetBackControl(button);
+    return button;
 }
 
 } // namespace brimvale::app::ui

@@ -77,10 +77,11 @@ struct PopupFrame {
     engine::Handle<engine::Object> panel;
 };
 PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const std::string& title, bool small);
-// The round red close button at the panel's top right corner; it hides `popup`, or does what a
-// popup with its own close step asks.
-void CloseButton(engine::Object& panel, const engine::Handle<game::Popup>& popup);
-void CloseButton(engine::Object& panel, std::function<void()> onClick);
+// The round red close button at the panel's top right corner. The first hides `popup` and is
+// what the back key presses; the second does what a popup with its own close step asks, and
+// the back key leaves it alone (set the popup's back control to change that).
+engine::Handle<game::ButtonCustom> CloseButton(engine::Object& panel, const engine::Handle<game::Popup>& popup);
+engine::Handle<game::ButtonCustom> CloseButton(engine::Object& panel, std::function<void()> onClick);
 
 // Screens draw below every popup: canvases sort against each other globally, nested or not, and
 // each popup's own canvas takes its template's index (0, 1, ...) as its order.

@@ -54,11 +54,11 @@ Handle<game::ProgressGift> GiftBar(Object& panel, float top)
 {
     Handle<Object> bar = ui::Element(panel, "ProgressGift", Place::TopLeft({80, top}, {700, 70}));
     bar->AddComponent<Image>("ui/progress_bar_back.svg");
-    Handle<Object> fill = ui::Stretched(*bar, "Fill");
+    Handle<Object> fill = ui::Stretched(*bar, "Progress");
     Handle<Image> image = fill->AddComponent<Image>("ui/progress_bar_fill.svg");
     image->Fill = FillMethod::Horizontal;
     image->RaycastTarget = false;
-    Handle<Text> percent = ui::Label(*bar, "Percent", "0%", ui::OnButton(36), Place::TopLeft({150, 2}, {400, 60}));
+    Handle<Text> percent = ui::Label(*bar, "Text", "0%", ui::OnButton(36), Place::TopLeft({150, 2}, {400, 60}));
     ui::Picture(*bar, "Gift", "icons/gift.svg", Place::TopLeft({700 - 60, 35 - 60}, {120, 120}));
     return bar->AddComponent<game::ProgressGift>(image, percent);
 }
@@ -120,7 +120,7 @@ Handle<game::Popup> BuildWinPopup(Object& parent)
     // The flight and the overlay that stops taps while coins are in the air, above everything.
     Handle<Object> overlay = ui::Stretched(root, "CoinOverlay");
     overlay->AddComponent<Image>(Color::Hex(0x000000, 0.0f));
-    Handle<Object> flight = ui::Stretched(root, "CoinFlight");
+    Handle<Object> flight = ui::Stretched(root, "CoinGeneration");
     Handle<game::CoinGeneration> coins = flight->AddComponent<game::CoinGeneration>(
         overlay,
         [](Object& under) {
@@ -180,7 +180,8 @@ Handle<game::Popup> BuildGiftPopup(Object& parent)
     notice->Style.Wrap = true;
     Handle<game::GiftPopup> popup = frame.root->AddComponent<game::GiftPopup>(hero);
     VideoButton(panel, "ClaimButton", "Claim", 530, Calls(popup, &game::GiftPopup::OnClickClaim));
-    ui::CloseButton(panel, popup);
+    // The player claims the gift or turns it down by hand: the back key leaves it alone.
+    ui::CloseButton(panel, Calls(popup, &game::GiftPopup::Hide));
     return popup;
 }
 

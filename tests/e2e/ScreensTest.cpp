@@ -77,7 +77,7 @@ TEST(Screens, LoadingHomeSettingsAndIntoTheGame)
     const json early = Click(game, "PopupCanvas/SettingPopup/Panel/SoundSwitchRow/SoundSwitch");
     EXPECT_EQ(early["ok"], false) << early;
     game.Send({{"cmd", "step"}, {"seconds", 0.4}});
-    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/SettingPopup/Panel/Version"}})["text"],
+    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/SettingPopup/Panel/VersionText"}})["text"],
               "Version 0.1.0");
 
     game.Send({{"cmd", "log"}});

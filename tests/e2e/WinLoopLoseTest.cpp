@@ -64,7 +64,7 @@ TEST(WinLoop, ALostLevelIsReplayedOrSkippedForAWatchedVideo)
     EXPECT_FALSE(Active(game, LosePanel + "TapToReplayButton")) << "replay waits a second";
     ASSERT_TRUE(StepUntil(game, 2, [&] { return Active(game, LosePanel + "TapToReplayButton"); }));
     EXPECT_EQ(State(game)["coins"], 0);
-    EXPECT_EQ(Find(game, LosePanel + "ProgressGift/Percent")["text"], "0%") << "a loss moves no bar";
+    EXPECT_EQ(Find(game, LosePanel + "ProgressGift/Text")["text"], "0%") << "a loss moves no bar";
     json log = game.Send({{"cmd", "log"}});
     const json failed = {
         {"name", "LEVEL_FAILED"},

@@ -70,11 +70,11 @@ TEST(WinLoop, AWinPaysTheBonusAndTheWatchedVideoFiveTimesMore)
     std::set<std::string> shownPercents;
     ASSERT_TRUE(StepUntil(game, 10, [&] {
         if (Active(game, WinPanel + "ProgressGift")) {
-            shownPercents.insert(Find(game, WinPanel + "ProgressGift/Percent")["text"].get<std::string>());
+            shownPercents.insert(Find(game, WinPanel + "ProgressGift/Text")["text"].get<std::string>());
         }
         return Active(game, ContinueButton);
     }));
-    EXPECT_EQ(Find(game, WinPanel + "ProgressGift/Percent")["text"], "10%");
+    EXPECT_EQ(Find(game, WinPanel + "ProgressGift/Text")["text"], "10%");
     EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "PERCENT_PROGRESS_GIFT"}, {"type", "int"}})["value"], 10);
     EXPECT_GE(shownPercents.size(), 3u) << "the bar jumped instead of filling: " << json(shownPercents);
     EXPECT_EQ(State(game)["coins"], 100);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "game/shell/SubsystemInstall.h"
+
 namespace brimvale::game {
 
-class GameServices;
-
-// Fills the shell's hooks that belong to progression (the skin collections' start-up reset).
-void InstallProgression(GameServices& services);
+// Progression's part of a run: the shell's hooks it answers (the skin collections' start-up
+// reset, whether coins are flying) and its popups (win, lose, gift, congratulation, shop).
+void InstallProgression(SubsystemInstall& install, std::vector<PopupTemplate> popups);
 
 } // namespace brimvale::game

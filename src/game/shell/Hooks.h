@@ -38,6 +38,9 @@ struct ShellHooks {
     // Stores a number as the seasonal currency total (the test popup's third field).
     std::function<void(std::int32_t)> SetEventCurrencyTotal;
 
+    // Whether coins (or another prize) are flying to their counter: the back key waits for them.
+    std::function<bool()> CoinsFlying;
+
     // The configuration registry's reset on its first frame, in this order.
     std::function<void()> ResetHeroSkins;
     std::function<void()> ResetPrincessSkins;

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(SkinCollectionTest, FreshInstallOwnsOnlyTheDefaultSkinsOnceTheRegistryHasStarted)
 {
-    InstallProgression(services);
+    SubsystemInstall install(services);
+    InstallProgression(install, {});
     engine.Frame(0.01); // the registry's first frame resets both collections
     for (const SkinConfig* collection : {&Assets().hero, &Assets().princess}) {
         for (const SkinData& skin : collection->SkinDatas) {

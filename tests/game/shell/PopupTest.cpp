@@ -5,6 +5,7 @@
 #include "game/ShellFixture.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/sound/SoundController.h"
+#include "platform/LogCapture.h"
 
 using namespace brimvale;
 using namespace brimvale::game;
@@ -132,7 +133,39 @@ TEST_F(PopupTest, HideAllRunsEveryHideEvenWhenNothingIsShownAndUnknownTypesDoNot
     popups->HideAll();
     EXPECT_EQ(steps, (Steps{"First.BeforeHide", "First.AfterHidden", "Second.BeforeHide", "Second.AfterHidden"}));
     steps.clear();
+    platform::tests::LogCapture log;
     popups->Show<MissingPopup>();
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(services.Log.Sounds.empty());
+    EXPECT_NE(log.At(spdlog::level::warn).find("popup MissingPopup has no template"), std::string::npos)
+        << log.At(spdlog::level::warn);
+}
+
+TEST_F(PopupTest, TheBackKeyPressesTheTopPopupsCloseControlOnceItCanBeTapped)
+{
+    auto close = first->GetObject().CreateChild("CloseButton")->AddComponent<ButtonCustom>();
+    int closed = 0;
+    close->onClick = [&] {
+        ++closed;
+        first->Hide();
+    };
+    first->SetBackControl(close);
+
+    popups->Show<FirstPopup>();
+    EXPECT_FALSE(popups->Back()) << "still fading in";
+    engine.Advance(0.35);
+    services.Hooks.CoinsFlying = [] { return true; };
+    EXPECT_FALSE(popups->Back());
+    services.Hooks.CoinsFlying = nullptr;
+    EXPECT_TRUE(popups->Back());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(first->IsShown());
+
+    // A popup without a close control on top: nothing under it closes either.
+    popups->Show<FirstPopup>();
+    popups->Show<SecondPopup>();
+    engine.Advance(0.35);
+    EXPECT_FALSE(popups->Back());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(popups->ShownNames(), (std::vector<std::string>{"First", "Second"}));
 }

@@ -33,6 +33,35 @@ float Length(Vec2 v)
 
 } // namespace
 
+namespace {
+
+bool FlyingUnder(const engine::Object& object)
+{
+    for (const auto& flight : object.GetComponents<CoinGeneration>()) {
+        if (flight && flight->IsFlying()) {
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (FlyingUnder(object.Child(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool CoinGeneration::AnyFlying(const engine::Engine& engine)
+{
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        if (engine.RootAt(i).IsAlive() && FlyingUnder(engine.RootAt(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CoinGeneration::Start()
 {
     if (!flying_) {

@@ -55,6 +55,8 @@ public:
                   Callback then = {});
 
     bool IsFlying() const { return flying_; }
+    // Whether any flight of the run is under way, on any screen or popup.
+    static bool AnyFlying(const engine::Engine& engine);
     std::int32_t NumberCoinMoveDone() const { return numberCoinMoveDone_; }
 
 protected:

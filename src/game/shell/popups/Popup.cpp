@@ -18,6 +18,18 @@ bool Popup::IsShown() const
     return GetObject().ActiveSelf();
 }
 
+bool Popup::PressBackControl()
+{
+    ButtonCustom* control = backControl_.Get();
+    const engine::CanvasGroup* group = canvasGroup_.Get();
+    if (control == nullptr || !IsShown() || (group != nullptr && !group->Interactable) ||
+        !control->IsActiveAndEnabled() || !control->canClick || !control->onClick) {
+        return false;
+    }
+    control->onClick();
+    return true;
+}
+
 void Popup::Show()
 {
     BeforeShow();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/shell/ui/ButtonCustom.h"
 
 namespace brimvale::game {
 
@@ -25,6 +26,15 @@ public:
 
     bool IsShown() const;
 
+    // The control the back key presses: the popup's close button. A popup the player must
+    // leave by its own buttons (the end-of-level screens and what opens above them) has none,
+    // and the back key leaves it alone.
+    void SetBackControl(engine::Handle<ButtonCustom> control) { backControl_ = std::move(control); }
+    ButtonCustom* BackControl() const { return backControl_.Get(); }
+    // Presses the back control as a tap would, when a tap could: the popup faded in, the control
+    // active and switched on. Returns whether it did.
+    bool PressBackControl();
+
 protected:
     virtual void AfterInstantiate() {}
     virtual void BeforeShow() {}
@@ -35,6 +45,7 @@ protected:
 private:
     engine::Handle<engine::CanvasGroup> canvasGroup_;
     engine::Handle<engine::Canvas> canvas_;
+    engine::Handle<ButtonCustom> backControl_;
 };
 
 } // namespace brimvale::game

@@ -1,9 +1,15 @@
 #include "game/shell/popups/PopupController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "game/shell/Services.h"
+#include "game/shell/popups/PopupTypes.h"
 #include "game/shell/sound/SoundController.h"
+#include "platform/ads/AdView.h"
 
 namespace brimvale::game {
 
@@ -23,18 +29,28 @@ void PopupController::Update()
 {
     const engine::InputSystem* input = GetEngine().Input();
     if (input != nullptr && input->BackPressed()) {
-        HideTopmost();
+        Back();
     }
 }
 
-void PopupController::HideTopmost()
+bool PopupController::Back()
 {
+    // A shown ad or a flight of coins is not over until it ends by itself; a popup closed
+    // under either would leave it running for nothing or pay into a screen that is gone.
+    if (platform::AdView::IsShowing(GetEngine())) {
+        return false;
+    }
+    if (const auto& flying = Services().Hooks.CoinsFlying; flying && flying()) {
+        return false;
+    }
     for (auto it = dictionary_.rbegin(); it != dictionary_.rend(); ++it) {
         if (Popup* popup = it->popup.Get(); popup != nullptr && popup->IsShown()) {
-            popup->Hide();
-            return;
+            // Only the popup on top answers: one without a close control is left by its own
+            // buttons, and closing what lies under it would strand it.
+            return popup->PressBackControl();
         }
     }
+    return false;
 }
 
 void PopupController::Init()
@@ -44,6 +60,20 @@ void PopupController::Init()
         spdlog::error("the popup controller has no canvas; no popup can be shown");
         return;
     }
+    // The game's popup table decides the drawing order, whichever subsystem installed a
+    // template first; a type the table does not list draws above the listed ones.
+    for (const PopupTemplate& popupTemplate : templates_) {
+        if (DrawingOrderOf(popupTemplate.Key) < 0) {
+            spdlog::warn("popup {} is not in the game's popup table; it draws above the others", popupTemplate.Name);
+        }
+    }
+    std::stable_sort(templates_.begin(), templates_.end(), [](const PopupTemplate& a, const PopupTemplate& b) {
+        const auto place = [](const PopupTemplate& t) {
+            const int order = DrawingOrderOf(t.Key);
+            return order < 0 ? std::numeric_limits<int>::max() : order;
+        };
+        return place(a) < place(b);
+    });
     int sortingOrder = 0;
     for (const PopupTemplate& popupTemplate : templates_) {
         if (Find(popupTemplate.Key) != nullptr) {
@@ -94,6 +124,7 @@ void PopupController::Show(const void* key)
 {
     Popup* popup = Find(key);
     if (popup == nullptr) {
+        spdlog::warn("popup {} has no template: nothing is shown", PopupTypeName(key));
         return;
     }
     if (auto* sound = SoundController::Instance()) {

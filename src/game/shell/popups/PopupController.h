@@ -51,8 +51,9 @@ public:
     // Fit the reference height on screens wider than 0.7 of their height, else the width.
     static float MatchFor(float aspect) { return aspect > 0.7f ? 1.0f : 0.0f; }
 
-    // The back key closes the popup drawn on top.
-    void HideTopmost();
+    // The back key: presses the close control of the popup drawn on top, if it has one, and
+    // nothing while an ad covers the game or coins are flying. Returns whether it did.
+    bool Back();
 
 protected:
     void OnSingletonAwake() override;

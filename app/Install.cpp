@@ -1,0 +1,21 @@
+#include "Install.h"
+
+#include "game/ads/AdsSetup.h"
+#include "game/level/LevelSetup.h"
+#include "game/online/OnlineSetup.h"
+#include "game/progression/ProgressionSetup.h"
+#include "game/shell/ShellSetup.h"
+#include "scenes/PopupTemplates.h"
+
+namespace brimvale::app {
+
+void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets& config, engine::AudioOutput* audio)
+{
+    game::InstallShell(install, config, audio, ShellPopupTemplates());
+    game::InstallAds(install);
+    game::InstallLevel(install);
+    game::InstallProgression(install, ProgressionPopupTemplates());
+    game::InstallOnline(install, OnlinePopupTemplates());
+}
+
+} // namespace brimvale::app
