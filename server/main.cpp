@@ -1,6 +1,7 @@
 // brimvale-server: the game's backend (accounts, display names, statistics, leaderboards) as
 // JSON over HTTP. docs/backend.md describes the API and how to run it.
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <exception>
@@ -119,9 +120,11 @@ int main(int argc, char** argv) {
         spdlog::error("cannot listen on {}", listen);
         return 1;
     }
+    std::atomic<bool> signalled = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        signalled = true;
         spdlog::info("stopping on signal {}: finishing the requests under way", signal);
         server.stop();
     });
@@ -129,7 +132,9 @@ int main(int argc, char** argv) {
     const bool served = server.listen_after_bind();
     // listen_after_bind returns once the workers have finished their requests; a stop that
     // came from elsewhere still needs the stopper thread woken before it can be joined.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    if (!signalled) {
+        pthread_kill(stopper.native_handle(), SIGTERM);
+    }
     stopper.join();
     storage.reset();
     spdlog::info("stopped");
