@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     int ticketHours = 24;
     std::size_t maxBody = 8192;
     std::int64_t seedPlayers = -1;
+    int threads = 16;
     app.add_option("--db", db, "Storage: sqlite:FILE (embedded, one process) or postgresql://... (shared)")
         ->capture_default_str();
     app.add_option("--listen", listen, "Address to serve on, HOST:PORT (port 0 picks a free one)")->capture_default_str();
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--max-body", maxBody, "Largest request body accepted, in bytes")
         ->check(CLI::Range(256, 1 << 20))
+        ->capture_default_str();
+    app.add_option("--threads", threads,
+                   "Request threads; each serves one connection at a time (and holds one PostgreSQL connection)")
+        ->check(CLI::Range(1, 1024))
         ->capture_default_str();
     app.add_option("--seed-players", seedPlayers, "Fill the database with N generated players for load tests, then exit")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{10'000'000}));
@@ -112,6 +117,7 @@ int main(int argc, char** argv) {
     }
 
     httplib::Server server;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     Api api(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody});
     api.Mount(server);
     const int port = address.Port == 0 ? server.bind_to_any_port(address.Host)

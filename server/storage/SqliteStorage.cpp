@@ -78,6 +78,38 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file) {
 
 SqliteStorage::~SqliteStorage() = default;
 
+// A read-only connection borrowed for one call.
+class SqliteStorage::Reader {
+public:
+    explicit Reader(SqliteStorage& owner) : owner_(owner), database_(owner.TakeReader()) {}
+    ~Reader() { owner_.GiveReader(std::move(database_)); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    SQLite::Database& operator*() { return *database_; }
+
+private:
+    SqliteStorage& owner_;
+    std::unique_ptr<SQLite::Database> database_;
+};
+
+std::unique_ptr<SQLite::Database> SqliteStorage::TakeReader() {
+    {
+        std::lock_guard lock(readersTurn_);
+        if (!readers_.empty()) {
+            auto reader = std::move(readers_.back());
+            readers_.pop_back();
+            return reader;
+        }
+    }
+    return Guarded(file_, [&] { return std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READONLY, 5000); });
+}
+
+void SqliteStorage::GiveReader(std::unique_ptr<SQLite::Database> reader) {
+    std::lock_guard lock(readersTurn_);
+    readers_.push_back(std::move(reader));
+}
+
 std::optional<Player> SqliteStorage::LogIn(const std::string& title, const std::string& customId, bool create,
                                            const std::string& newId, bool& created) {
     std::lock_guard lock(turn_);
@@ -131,9 +163,9 @@ void SqliteStorage::SaveSession(const std::string& ticketHash, const std::string
 }
 
 std::optional<std::string> SqliteStorage::FindSession(const std::string& ticketHash, std::int64_t now) {
-    std::lock_guard lock(turn_);
+    Reader reader(*this);
     return Guarded(file_, [&]() -> std::optional<std::string> {
-        SQLite::Statement find(*database_, std::string(sql::FindSession));
+        SQLite::Statement find(*reader, std::string(sql::FindSession));
         find.bind(1, ticketHash);
         find.bind(2, static_cast<std::int64_t>(now));
         if (!find.executeStep()) {
@@ -174,9 +206,9 @@ void SqliteStorage::SetStatistic(const std::string& playerId, const std::string&
 }
 
 std::optional<Player> SqliteStorage::Profile(const std::string& playerId) {
-    std::lock_guard lock(turn_);
+    Reader reader(*this);
     return Guarded(file_, [&]() -> std::optional<Player> {
-        SQLite::Statement find(*database_, std::string(sql::FindPlayer));
+        SQLite::Statement find(*reader, std::string(sql::FindPlayer));
         find.bind(1, playerId);
         if (!find.executeStep()) {
             return std::nullopt;
@@ -187,9 +219,9 @@ std::optional<Player> SqliteStorage::Profile(const std::string& playerId) {
 
 std::vector<LeaderboardEntry> SqliteStorage::Leaderboard(const std::string& title, const std::string& statistic,
                                                          std::int64_t start, int count) {
-    std::lock_guard lock(turn_);
+    Reader reader(*this);
     return Guarded(file_, [&] {
-        SQLite::Statement page(*database_, std::string(sql::LeaderboardPage));
+        SQLite::Statement page(*reader, std::string(sql::LeaderboardPage));
         page.bind(1, title);
         page.bind(2, statistic);
         page.bind(3, count);

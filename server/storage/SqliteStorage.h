@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "storage/Storage.h"
 
@@ -12,8 +13,9 @@ class Database;
 
 namespace brimvale::server {
 
-// The embedded default: one SQLite file in WAL mode, for one server process. Its calls take
-// turns on one connection; SQLite writes one transaction at a time anyway.
+// The embedded default: one SQLite file in WAL mode, for one server process. Writes take turns
+// on one connection (SQLite writes one transaction at a time anyway); reads (sessions, profiles,
+// pages) run side by side on read-only connections, which WAL lets go on during a write.
 class SqliteStorage final : public Storage {
 public:
     // Creates the file when absent and brings its schema up to date; throws StorageUnavailable
@@ -36,10 +38,17 @@ public:
                              std::int64_t now) override;
     StorageHealth Health() override;
 
+    class Reader;
+
 private:
+    std::unique_ptr<SQLite::Database> TakeReader();
+    void GiveReader(std::unique_ptr<SQLite::Database> reader);
+
     std::filesystem::path file_;
     std::mutex turn_;
     std::unique_ptr<SQLite::Database> database_;
+    std::mutex readersTurn_;
+    std::vector<std::unique_ptr<SQLite::Database>> readers_;
 };
 
 } // namespace brimvale::server

@@ -35,10 +35,14 @@ inline constexpr std::string_view SetStatistic =
     "reached_at = CASE WHEN statistics.value = excluded.value THEN statistics.reached_at "
     "ELSE excluded.reached_at END";
 
-// Highest value first; equal values by who reached the value first, then by player id.
+// Highest value first; equal values by who reached the value first, then by player id. The
+// page is cut from the rank index alone before the names are joined, so a deep start skips
+// index entries, not player rows.
 inline constexpr std::string_view LeaderboardPage =
-    "SELECT p.display_name, s.value, s.player_id FROM statistics s JOIN players p ON p.id = s.player_id "
-    "WHERE s.title = $1 AND s.name = $2 "
-    "ORDER BY s.value DESC, s.reached_at ASC, s.player_id ASC LIMIT $3 OFFSET $4";
+    "SELECT p.display_name, s.value, s.player_id FROM "
+    "(SELECT player_id, value, reached_at FROM statistics WHERE title = $1 AND name = $2 "
+    "ORDER BY value DESC, reached_at ASC, player_id ASC LIMIT $3 OFFSET $4) s "
+    "JOIN players p ON p.id = s.player_id "
+    "ORDER BY s.value DESC, s.reached_at ASC, s.player_id ASC";
 
 } // namespace brimvale::server::sql

@@ -46,7 +46,7 @@ json LogIn(int port, const std::string& customId) {
 TEST(ServerProgramTest, HelpListsEveryOption) {
     const auto [status, text] = RunServer({"--help"});
     EXPECT_EQ(status, 0);
-    for (const char* option : {"--db", "--listen", "--title", "--ticket-hours", "--max-body", "--seed-players"}) {
+    for (const char* option : {"--db", "--listen", "--title", "--ticket-hours", "--max-body", "--threads", "--seed-players"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option << " missing from:\n" << text;
     }
 }
