@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
     }
 
     httplib::Server server;
+    // Answers are small and go out in one or two writes: without this the second waits for the
+    // client's delayed acknowledgement, some 40 ms on Linux.
+    server.set_tcp_nodelay(true);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     Api api(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody});
     api.Mount(server);

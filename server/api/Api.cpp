@@ -1,5 +1,7 @@
 #include "api/Api.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -78,9 +80,13 @@ void Api::Mount(httplib::Server& server) {
         if (header.empty()) {
             throw ApiError(401, "missing_ticket", "this call needs \"Authorization: Bearer <session ticket>\"");
         }
-        const std::string_view ticket = std::string_view(header).starts_with(Scheme)
-                                            ? std::string_view(header).substr(Scheme.size())
-                                            : std::string_view();
+        // The scheme's name is case-insensitive; the ticket itself is not.
+        const bool bearer = header.size() > Scheme.size() &&
+                            std::equal(Scheme.begin(), Scheme.end(), header.begin(), [](char a, char b) {
+                                return std::tolower(static_cast<unsigned char>(a)) ==
+                                       std::tolower(static_cast<unsigned char>(b));
+                            });
+        const std::string_view ticket = bearer ? std::string_view(header).substr(Scheme.size()) : std::string_view();
         if (!LooksLikeTicket(ticket)) {
             throw ApiError(401, "invalid_ticket", "the session ticket is not valid; log in again");
         }

@@ -19,6 +19,12 @@ TEST_P(AccountTest, ALoginCreatesTheAccountOnceAndReachesItAgain) {
     EXPECT_EQ(again.Body["playerId"], first.Body["playerId"]);
     EXPECT_NE(again.Body["sessionTicket"], first.Body["sessionTicket"]);
 
+    httplib::Client client("127.0.0.1", port_);
+    const auto lowerCase =
+        client.Get("/v1/profile", {{"Authorization", "bearer " + again.Body["sessionTicket"].get<std::string>()}});
+    ASSERT_TRUE(lowerCase);
+    EXPECT_EQ(lowerCase->status, 200) << "the scheme's name is case-insensitive";
+
     // Both tickets stay good: a second device's login does not end the first one's session.
     for (const Answer* login : {&first, &again}) {
         const Answer profile = Get("/v1/profile", login->Body["sessionTicket"]);

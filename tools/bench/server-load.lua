@@ -1,9 +1,10 @@
 -- wrk script for brimvale-server (run through server-load.sh). Each wrk thread logs in once as a
 -- player of its own, then sends a game's mix: mostly leaderboard pages from the top or a random
--- start, one statistic post in ten.
+-- start (DEEP percent of the pages, default 50), one statistic post in ten.
 
 local title = os.getenv("TITLE") or "LOADTEST"
 local seeded = tonumber(os.getenv("PLAYERS") or "0")
+local deep = tonumber(os.getenv("DEEP") or "50")
 local counter = 0
 local ticket = nil
 local threads = 0
@@ -32,7 +33,7 @@ function request()
             '{"statistic":"WORLD","value":' .. (counter % 300) .. '}')
     end
     local start = 0
-    if counter % 2 == 0 and seeded > 100 then
+    if math.random(1, 100) <= deep and seeded > 100 then
         start = math.random(0, seeded - 100)
     end
     return wrk.format("POST", "/v1/leaderboard", json_headers(),

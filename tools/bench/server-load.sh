@@ -2,7 +2,8 @@
 # Load run of the backend server with wrk (apt-get install wrk): seeds a fresh database with
 # PLAYERS generated players, starts brimvale-server on loopback, runs wrk against it and stops
 # the server with SIGTERM. Settings (environment):
-#   BUILD=build PLAYERS=100000 DURATION=20s THREADS=4 CONNECTIONS=64 PORT=18080 TITLE=LOADTEST
+#   BUILD=build PLAYERS=100000 DURATION=20s THREADS=4 CONNECTIONS=16 PORT=18080 TITLE=LOADTEST
+#   DEEP=50      percent of the leaderboard pages read from a random depth instead of the top
 #   DB=postgresql://...   use that (empty) PostgreSQL database instead of a temporary SQLite file
 # Run from the repository's root: tools/bench/server-load.sh
 set -eu
@@ -11,10 +12,11 @@ BUILD=${BUILD:-build}
 PLAYERS=${PLAYERS:-100000}
 DURATION=${DURATION:-20s}
 THREADS=${THREADS:-4}
-CONNECTIONS=${CONNECTIONS:-64}
+CONNECTIONS=${CONNECTIONS:-16}
 PORT=${PORT:-18080}
 TITLE=${TITLE:-LOADTEST}
-export TITLE PLAYERS
+DEEP=${DEEP:-50}
+export TITLE PLAYERS DEEP
 
 command -v wrk >/dev/null || { echo "wrk is not installed: apt-get install wrk" >&2; exit 1; }
 cmake --build "$BUILD" --target brimvale-server >/dev/null
