@@ -56,7 +56,7 @@ Player ReadPlayer(const pqxx::row& row) {
 // A connection borrowed for one call; back to the idle list afterwards unless it broke.
 class PostgresStorage::Lease {
 public:
-    explicit Lease(PostgresStorage& owner) : owner_(owner), connection_(owner.Take()) {}
+    explicit Lease(PostgresStorage& owner) : owner_(owner), connection_(owner.Take(reused_)) {}
     ~Lease() {
         if (connection_ && connection_->is_open()) {
             owner_.Give(std::move(connection_));
@@ -67,31 +67,35 @@ public:
 
     pqxx::connection& operator*() { return *connection_; }
     void Drop() { connection_.reset(); }
+    bool Reused() const { return reused_; }
 
 private:
     PostgresStorage& owner_;
+    bool reused_ = false;
     std::unique_ptr<pqxx::connection> connection_;
 };
 
-namespace {
-
+// A broken connection fails the call before its commit (pqxx reports a commit whose outcome is
+// unknown as in_doubt_error, which is not retried), so running a call again cannot apply it twice.
 template <class Work>
-auto Guarded(PostgresStorage::Lease& lease, Work&& work) {
-    try {
-        return work(*lease);
-    } catch (const pqxx::broken_connection& error) {
-        lease.Drop();
-        Unavailable(error);
-    } catch (const pqxx::failure& error) {
-        Unavailable(error);
+auto PostgresStorage::Attempt(Work&& work) {
+    for (int attempt = 0;; ++attempt) {
+        Lease lease(*this);
+        try {
+            return work(*lease);
+        } catch (const pqxx::broken_connection& error) {
+            lease.Drop();
+            if (!lease.Reused() || attempt > 0) {
+                Unavailable(error);
+            }
+        } catch (const pqxx::failure& error) {
+            Unavailable(error);
+        }
     }
 }
 
-} // namespace
-
 PostgresStorage::PostgresStorage(std::string address) : address_(std::move(address)) {
-    Lease lease(*this);
-    Guarded(lease, [](pqxx::connection_base& connection) {
+    Attempt([](pqxx::connection_base& connection) {
         Migrate(connection);
         return 0;
     });
@@ -99,12 +103,14 @@ PostgresStorage::PostgresStorage(std::string address) : address_(std::move(addre
 
 PostgresStorage::~PostgresStorage() = default;
 
-std::unique_ptr<pqxx::connection> PostgresStorage::Take() {
+std::unique_ptr<pqxx::connection> PostgresStorage::Take(bool& reused) {
+    reused = false;
     {
         std::lock_guard lock(idleTurn_);
         if (!idle_.empty()) {
             auto connection = std::move(idle_.back());
             idle_.pop_back();
+            reused = true;
             return connection;
         }
     }
@@ -122,8 +128,7 @@ void PostgresStorage::Give(std::unique_ptr<pqxx::connection> connection) {
 
 std::optional<Player> PostgresStorage::LogIn(const std::string& title, const std::string& customId, bool create,
                                              const std::string& newId, bool& created) {
-    Lease lease(*this);
-    return Guarded(lease, [&](pqxx::connection_base& connection) -> std::optional<Player> {
+    return Attempt([&](pqxx::connection_base& connection) -> std::optional<Player> {
         created = false;
         pqxx::work work(connection);
         const std::string find(sql::FindPlayerByCustomId);
@@ -147,8 +152,7 @@ std::optional<Player> PostgresStorage::LogIn(const std::string& title, const std
 
 void PostgresStorage::SaveSession(const std::string& ticketHash, const std::string& playerId, std::int64_t expiresAt,
                                   std::int64_t now) {
-    Lease lease(*this);
-    Guarded(lease, [&](pqxx::connection_base& connection) {
+    Attempt([&](pqxx::connection_base& connection) {
         pqxx::work work(connection);
         work.exec_params(std::string(sql::ForgetExpiredSessions), playerId, static_cast<long long>(now));
         work.exec_params(std::string(sql::InsertSession), ticketHash, playerId, static_cast<long long>(expiresAt));
@@ -158,8 +162,7 @@ void PostgresStorage::SaveSession(const std::string& ticketHash, const std::stri
 }
 
 std::optional<std::string> PostgresStorage::FindSession(const std::string& ticketHash, std::int64_t now) {
-    Lease lease(*this);
-    return Guarded(lease, [&](pqxx::connection_base& connection) -> std::optional<std::string> {
+    return Attempt([&](pqxx::connection_base& connection) -> std::optional<std::string> {
         pqxx::work work(connection);
         const pqxx::result found = work.exec_params(std::string(sql::FindSession), ticketHash, static_cast<long long>(now));
         work.commit();
@@ -171,8 +174,7 @@ std::optional<std::string> PostgresStorage::FindSession(const std::string& ticke
 }
 
 NameChange PostgresStorage::SetDisplayName(const std::string& playerId, const std::string& name) {
-    Lease lease(*this);
-    return Guarded(lease, [&](pqxx::connection_base& connection) {
+    return Attempt([&](pqxx::connection_base& connection) {
         try {
             pqxx::work work(connection);
             work.exec_params(std::string(sql::SetDisplayName), name, playerId);
@@ -186,8 +188,7 @@ NameChange PostgresStorage::SetDisplayName(const std::string& playerId, const st
 
 void PostgresStorage::SetStatistic(const std::string& playerId, const std::string& statistic, std::int32_t value,
                                    std::int64_t now) {
-    Lease lease(*this);
-    Guarded(lease, [&](pqxx::connection_base& connection) {
+    Attempt([&](pqxx::connection_base& connection) {
         pqxx::work work(connection);
         work.exec_params(std::string(sql::SetStatistic), playerId, statistic, value, static_cast<long long>(now));
         work.commit();
@@ -196,8 +197,7 @@ void PostgresStorage::SetStatistic(const std::string& playerId, const std::strin
 }
 
 std::optional<Player> PostgresStorage::Profile(const std::string& playerId) {
-    Lease lease(*this);
-    return Guarded(lease, [&](pqxx::connection_base& connection) -> std::optional<Player> {
+    return Attempt([&](pqxx::connection_base& connection) -> std::optional<Player> {
         pqxx::work work(connection);
         const pqxx::result found = work.exec_params(std::string(sql::FindPlayer), playerId);
         work.commit();
@@ -210,8 +210,7 @@ std::optional<Player> PostgresStorage::Profile(const std::string& playerId) {
 
 std::vector<LeaderboardEntry> PostgresStorage::Leaderboard(const std::string& title, const std::string& statistic,
                                                            std::int64_t start, int count) {
-    Lease lease(*this);
-    return Guarded(lease, [&](pqxx::connection_base& connection) {
+    return Attempt([&](pqxx::connection_base& connection) {
         pqxx::work work(connection);
         const pqxx::result page = work.exec_params(std::string(sql::LeaderboardPage), title, statistic, count,
                                                    static_cast<long long>(start));
@@ -229,8 +228,7 @@ std::vector<LeaderboardEntry> PostgresStorage::Leaderboard(const std::string& ti
 
 void PostgresStorage::AddGeneratedPlayers(const std::string& title, const std::vector<GeneratedPlayer>& players,
                                           std::int64_t now) {
-    Lease lease(*this);
-    Guarded(lease, [&](pqxx::connection_base& connection) {
+    Attempt([&](pqxx::connection_base& connection) {
         pqxx::work work(connection);
         for (const GeneratedPlayer& player : players) {
             work.exec_params(std::string(sql::InsertNamedPlayer), player.Id, title, player.CustomId, player.DisplayName,
@@ -246,8 +244,7 @@ void PostgresStorage::AddGeneratedPlayers(const std::string& title, const std::v
 
 StorageHealth PostgresStorage::Health() {
     try {
-        Lease lease(*this);
-        return Guarded(lease, [](pqxx::connection_base& connection) {
+        return Attempt([](pqxx::connection_base& connection) {
             pqxx::work work(connection);
             const int version = SchemaVersion(work);
             work.commit();

@@ -14,7 +14,8 @@ namespace brimvale::server {
 
 // The scale-out form: any number of server processes share one PostgreSQL database, and keep
 // no state of their own between requests. Each process holds a few connections, one per request
-// thread at most, opened when first needed and dropped when broken.
+// thread at most, opened when first needed and dropped when broken; a call that finds its idle connection closed
+// by the database (a restart) runs once more on a new one.
 class PostgresStorage final : public Storage {
 public:
     // `address` is a libpq connection URI (postgresql://user@host/db?...). Connects once and
@@ -40,7 +41,11 @@ public:
     class Lease;
 
 private:
-    std::unique_ptr<pqxx::connection> Take();
+    // Runs one call on a borrowed connection; see the .cpp for the one retry.
+    template <class Work>
+    auto Attempt(Work&& work);
+    // An idle connection, or a new one; `reused` tells which.
+    std::unique_ptr<pqxx::connection> Take(bool& reused);
     void Give(std::unique_ptr<pqxx::connection> connection);
 
     std::string address_;

@@ -159,6 +159,11 @@ PostgresCluster::~PostgresCluster() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+bool PostgresCluster::Restart() {
+    return Run({(Bin / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-w", "-m", "fast", "restart"},
+               Unprivileged(), folder_ / "setup.log");
+}
+
 std::string PostgresCluster::NewDatabase() {
     const std::string base = "postgresql://brimvale@/";
     const std::string host = "?host=" + PercentEncoded(socketFolder_);

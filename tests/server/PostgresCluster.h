@@ -22,6 +22,8 @@ public:
 
     // A new, empty database on the cluster, as a connection URI.
     std::string NewDatabase();
+    // Stops the server and starts it again on the same data: every open connection is closed.
+    bool Restart();
 
 private:
     PostgresCluster() = default;

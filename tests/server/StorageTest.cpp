@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "server/LiveServer.h"
+#include "server/PostgresCluster.h"
+#include "storage/PostgresStorage.h"
 #include "storage/Migrations.h"
 #include "storage/Seeder.h"
 
@@ -66,6 +68,23 @@ TEST_P(HealthTest, HealthNamesTheStorageAndItsSchema) {
     EXPECT_EQ(health.Status, 200);
     EXPECT_EQ(health.Body, (json{{"status", "ok"},
                                  {"storage", {{"kind", GetParam()}, {"state", "ok"}, {"schemaVersion", LatestSchemaVersion()}}}}));
+}
+
+TEST(PostgresStorageTest, ACallAfterTheDatabaseRestartedConnectsAgain) {
+    PostgresCluster* cluster = PostgresCluster::Shared();
+    if (cluster == nullptr) {
+        GTEST_SKIP() << "PostgreSQL cannot run here: " << PostgresCluster::Problem();
+    }
+    PostgresStorage storage(cluster->NewDatabase());
+    bool created = false;
+    ASSERT_TRUE(storage.LogIn(Title, "device-1", true, "PLAYER1", created));
+    ASSERT_TRUE(cluster->Restart());
+    // The idle connection died with the old server; the call runs again on a new one.
+    storage.SetStatistic("PLAYER1", "WORLD", 8, 1);
+    const auto entries = storage.Leaderboard(Title, "WORLD", 0, 100);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Value, 8);
+    EXPECT_TRUE(storage.Health().Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, StorageTest, ::testing::Values("sqlite", "postgresql"), StorageName);
