@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     int threads = 16;
     app.add_option("--db", db, "Storage: sqlite:FILE (embedded, one process) or postgresql://... (shared)")
         ->capture_default_str();
-    app.add_option("--listen", listen, "Address to serve on, HOST:PORT (port 0 picks a free one)")->capture_default_str();
+    app.add_option("--listen", listen, "Address to serve on, HOST:PORT (port 0 picks a free one)")
+        ->capture_default_str();
     app.add_option("--title", title, "The title id this server serves (letters and digits)")
         ->envname("BRIMVALE_TITLE_ID")
         ->required();
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
                    "Request threads; each serves one connection at a time (and holds one PostgreSQL connection)")
         ->check(CLI::Range(1, 1024))
         ->capture_default_str();
-    app.add_option("--seed-players", seedPlayers, "Fill the database with N generated players for load tests, then exit")
+    app.add_option("--seed-players", seedPlayers,
+                   "Fill the database with N generated players for load tests, then exit")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{10'000'000}));
     CLI11_PARSE(app, argc, argv);
     if (!IsTitleId(title)) {
@@ -120,7 +122,9 @@ int main(int argc, char** argv) {
     // Answers are small and go out in one or two writes: without this the second waits for the
     // client's delayed acknowledgement, some 40 ms on Linux.
     server.set_tcp_nodelay(true);
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    server.new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
     Api api(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody});
     api.Mount(server);
     const int port = address.Port == 0 ? server.bind_to_any_port(address.Host)

@@ -52,7 +52,8 @@ std::string StatisticNamed(const std::string& name) {
 
 } // namespace
 
-Api::Api(Storage& storage, ApiSettings settings) : storage_(storage), settings_(std::move(settings)) {}
+Api::Api(Storage& storage, ApiSettings settings) : storage_(storage), settings_(std::move(settings)) {
+}
 
 void Api::Mount(httplib::Server& server) {
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -81,11 +82,11 @@ void Api::Mount(httplib::Server& server) {
             throw ApiError(401, "missing_ticket", "this call needs \"Authorization: Bearer <session ticket>\"");
         }
         // The scheme's name is case-insensitive; the ticket itself is not.
-        const bool bearer = header.size() > Scheme.size() &&
-                            std::equal(Scheme.begin(), Scheme.end(), header.begin(), [](char a, char b) {
-                                return std::tolower(static_cast<unsigned char>(a)) ==
-                                       std::tolower(static_cast<unsigned char>(b));
-                            });
+        const bool bearer =
+            header.size() > Scheme.size() &&
+            std::equal(Scheme.begin(), Scheme.end(), header.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            });
         const std::string_view ticket = bearer ? std::string_view(header).substr(Scheme.size()) : std::string_view();
         if (!LooksLikeTicket(ticket)) {
             throw ApiError(401, "invalid_ticket", "the session ticket is not valid; log in again");
@@ -120,15 +121,17 @@ void Api::Mount(httplib::Server& server) {
         const double ms =
             requestStarted ? std::chrono::duration<double, std::milli>(Clock::now() - *requestStarted).count() : 0.0;
         requestStarted.reset();
-        spdlog::info("request method={} path={} status={} ms={:.1f}", request.method, request.path, response.status, ms);
+        spdlog::info("request method={} path={} status={} ms={:.1f}", request.method, request.path, response.status,
+                     ms);
     });
 
     server.Get("/health", guarded([this](const httplib::Request&, httplib::Response& response) {
                    const StorageHealth health = storage_.Health();
-                   Answer(response, health.Ok ? 200 : 503,
-                          {{"status", health.Ok ? "ok" : "unavailable"},
-                           {"storage",
-                            {{"kind", health.Kind}, {"state", health.State}, {"schemaVersion", health.SchemaVersion}}}});
+                   Answer(
+                       response, health.Ok ? 200 : 503,
+                       {{"status", health.Ok ? "ok" : "unavailable"},
+                        {"storage",
+                         {{"kind", health.Kind}, {"state", health.State}, {"schemaVersion", health.SchemaVersion}}}});
                }));
 
     server.Post("/v1/login", guarded([this](const httplib::Request& request, httplib::Response& response) {
@@ -160,7 +163,8 @@ void Api::Mount(httplib::Server& server) {
                             {"ticketExpiresAt", expires}});
                 }));
 
-    server.Post("/v1/display-name", guarded([this, caller](const httplib::Request& request, httplib::Response& response) {
+    server.Post("/v1/display-name",
+                guarded([this, caller](const httplib::Request& request, httplib::Response& response) {
                     const std::string player = caller(request);
                     const RequestBody body(request.body, {"displayName"});
                     const std::string name = body.NeedString("displayName");
@@ -190,23 +194,23 @@ void Api::Mount(httplib::Server& server) {
                    Answer(response, 200, {{"playerId", profile->Id}, {"displayName", profile->DisplayName}});
                }));
 
-    server.Post("/v1/leaderboard", guarded([this, caller](const httplib::Request& request, httplib::Response& response) {
-                    caller(request);
-                    const RequestBody body(request.body, {"statistic", "startPosition", "maxResults"});
-                    const std::string statistic = StatisticNamed(body.NeedString("statistic"));
-                    const std::int64_t start = body.NeedWholeNumber("startPosition", 0, MaxStartPosition);
-                    const auto count = static_cast<int>(
-                        body.WholeNumber("maxResults", MaxLeaderboardResults, 1, MaxLeaderboardResults));
-                    json entries = json::array();
-                    for (const LeaderboardEntry& entry :
-                         storage_.Leaderboard(settings_.TitleId, statistic, start, count)) {
-                        entries.push_back({{"displayName", entry.DisplayName},
-                                           {"position", entry.Position},
-                                           {"value", entry.Value},
-                                           {"playerId", entry.PlayerId}});
-                    }
-                    Answer(response, 200, {{"statistic", statistic}, {"startPosition", start}, {"entries", entries}});
-                }));
+    server.Post(
+        "/v1/leaderboard", guarded([this, caller](const httplib::Request& request, httplib::Response& response) {
+            caller(request);
+            const RequestBody body(request.body, {"statistic", "startPosition", "maxResults"});
+            const std::string statistic = StatisticNamed(body.NeedString("statistic"));
+            const std::int64_t start = body.NeedWholeNumber("startPosition", 0, MaxStartPosition);
+            const auto count =
+                static_cast<int>(body.WholeNumber("maxResults", MaxLeaderboardResults, 1, MaxLeaderboardResults));
+            json entries = json::array();
+            for (const LeaderboardEntry& entry : storage_.Leaderboard(settings_.TitleId, statistic, start, count)) {
+                entries.push_back({{"displayName", entry.DisplayName},
+                                   {"position", entry.Position},
+                                   {"value", entry.Value},
+                                   {"playerId", entry.PlayerId}});
+            }
+            Answer(response, 200, {{"statistic", statistic}, {"startPosition", start}, {"entries", entries}});
+        }));
 }
 
 } // namespace brimvale::server

@@ -49,8 +49,9 @@ std::string NewSessionTicket() {
 }
 
 bool LooksLikeTicket(std::string_view text) {
-    return text.size() == TicketBytes * 2 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == TicketBytes * 2 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string TicketHash(std::string_view ticket) {
@@ -61,7 +62,9 @@ std::string TicketHash(std::string_view ticket) {
 
 std::string NewPlayerId() {
     std::string id = RandomHex(8);
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) {
+        return static_cast<char>(std::toupper(c));
+    });
     return id;
 }
 

@@ -14,8 +14,7 @@ public:
     explicit BodyError(const std::string& message) : json::JsonError(message) {}
 };
 
-template <class Read>
-auto Refusing(Read&& read) {
+template <class Read> auto Refusing(Read&& read) {
     try {
         return read();
     } catch (const json::JsonError& error) {
@@ -69,7 +68,9 @@ std::int64_t RequestBody::WholeNumber(std::string_view name, std::int64_t fallba
     if (found == document_.end()) {
         return fallback;
     }
-    return Refusing([&] { return json::WholeNumber<BodyError>(Whole(*found, at_.Field(name)), at_.Field(name), low, high); });
+    return Refusing([&] {
+        return json::WholeNumber<BodyError>(Whole(*found, at_.Field(name)), at_.Field(name), low, high);
+    });
 }
 
 bool RequestBody::Flag(std::string_view name, bool fallback) const {

@@ -77,8 +77,7 @@ private:
 
 // A broken connection fails the call before its commit (pqxx reports a commit whose outcome is
 // unknown as in_doubt_error, which is not retried), so running a call again cannot apply it twice.
-template <class Work>
-auto PostgresStorage::Attempt(Work&& work) {
+template <class Work> auto PostgresStorage::Attempt(Work&& work) {
     for (int attempt = 0;; ++attempt) {
         Lease lease(*this);
         try {
@@ -164,7 +163,8 @@ void PostgresStorage::SaveSession(const std::string& ticketHash, const std::stri
 std::optional<std::string> PostgresStorage::FindSession(const std::string& ticketHash, std::int64_t now) {
     return Attempt([&](pqxx::connection_base& connection) -> std::optional<std::string> {
         pqxx::work work(connection);
-        const pqxx::result found = work.exec_params(std::string(sql::FindSession), ticketHash, static_cast<long long>(now));
+        const pqxx::result found =
+            work.exec_params(std::string(sql::FindSession), ticketHash, static_cast<long long>(now));
         work.commit();
         if (found.empty()) {
             return std::nullopt;
@@ -212,8 +212,8 @@ std::vector<LeaderboardEntry> PostgresStorage::Leaderboard(const std::string& ti
                                                            std::int64_t start, int count) {
     return Attempt([&](pqxx::connection_base& connection) {
         pqxx::work work(connection);
-        const pqxx::result page = work.exec_params(std::string(sql::LeaderboardPage), title, statistic, count,
-                                                   static_cast<long long>(start));
+        const pqxx::result page =
+            work.exec_params(std::string(sql::LeaderboardPage), title, statistic, count, static_cast<long long>(start));
         work.commit();
         std::vector<LeaderboardEntry> entries;
         entries.reserve(page.size());

@@ -47,8 +47,7 @@ void Migrate(SQLite::Database& database, const std::filesystem::path& file) {
 
 // Every SQLite failure of a call becomes StorageUnavailable, so the API answers 503 rather than
 // dying; the rolled-back transaction leaves nothing half written.
-template <class Work>
-auto Guarded(const std::filesystem::path& file, Work&& work) {
+template <class Work> auto Guarded(const std::filesystem::path& file, Work&& work) {
     try {
         return work();
     } catch (const SQLite::Exception& error) {
@@ -64,8 +63,8 @@ Player ReadPlayer(SQLite::Statement& row) {
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file) {
     Guarded(file_, [&] {
-        database_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       5000);
+        database_ =
+            std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000);
         database_->exec("PRAGMA journal_mode = WAL");
         // NORMAL keeps every committed transaction through a crash of the process; only a power
         // cut may take the last ones, which is the price of one fsync per checkpoint.
@@ -102,7 +101,9 @@ std::unique_ptr<SQLite::Database> SqliteStorage::TakeReader() {
             return reader;
         }
     }
-    return Guarded(file_, [&] { return std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READONLY, 5000); });
+    return Guarded(file_, [&] {
+        return std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READONLY, 5000);
+    });
 }
 
 void SqliteStorage::GiveReader(std::unique_ptr<SQLite::Database> reader) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "server/LiveServer.h"
@@ -34,10 +37,12 @@ TEST_P(AccountTest, ALoginCreatesTheAccountOnceAndReachesItAgain) {
 }
 
 TEST_P(AccountTest, ALoginThatMayNotCreateOrNamesAnotherTitleIsRefused) {
-    const Answer unknown = Post("/v1/login", {{"titleId", Title}, {"customId", "nobody-yet"}, {"createAccount", false}});
+    const Answer unknown =
+        Post("/v1/login", {{"titleId", Title}, {"customId", "nobody-yet"}, {"createAccount", false}});
     EXPECT_EQ(unknown.Status, 404);
     EXPECT_EQ(unknown.Body["error"]["code"], "account_not_found");
-    const Answer otherTitle = Post("/v1/login", {{"titleId", "OTHER"}, {"customId", "device-1"}, {"createAccount", true}});
+    const Answer otherTitle =
+        Post("/v1/login", {{"titleId", "OTHER"}, {"customId", "device-1"}, {"createAccount", true}});
     EXPECT_EQ(otherTitle.Status, 400);
     EXPECT_EQ(otherTitle.Body["error"]["code"], "unknown_title");
 }
@@ -61,6 +66,25 @@ TEST_P(AccountTest, TheSecondPlayerCannotTakeTheFirstPlayersName) {
     EXPECT_EQ(Get("/v1/profile", bob.Ticket).Body, (json{{"playerId", bob.PlayerId}, {"displayName", "Ann|US"}}));
 }
 
+TEST_P(AccountTest, OfPlayersClaimingOneNameAtOnceExactlyOneGetsIt) {
+    std::vector<Session> players;
+    for (int i = 0; i < 8; ++i) {
+        players.push_back(LogIn("device-" + std::to_string(i)));
+    }
+    std::vector<int> statuses(players.size());
+    std::vector<std::thread> claims;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        claims.emplace_back([&, i] {
+            statuses[i] = Post("/v1/display-name", {{"displayName", "Same|US"}}, players[i].Ticket).Status;
+        });
+    }
+    for (std::thread& claim : claims) {
+        claim.join();
+    }
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), 7);
+}
+
 TEST_P(AccountTest, DisplayNamesFollowTheServersRules) {
     const Session player = LogIn("device-rules");
     struct Case {
@@ -72,16 +96,16 @@ TEST_P(AccountTest, DisplayNamesFollowTheServersRules) {
         fortyAccents += "\xc3\xa9";
     }
     const Case cases[] = {
-        {"   ", true},                    // the game sends a name of spaces unchanged
-        {"A|B|US", true},                 // readers split at the first "|"
-        {fortyAccents, true},             // 40 characters, 80 bytes
-        {std::string(41, 'a'), false},    // one too many
+        {"   ", true},                 // the game sends a name of spaces unchanged
+        {"A|B|US", true},              // readers split at the first "|"
+        {fortyAccents, true},          // 40 characters, 80 bytes
+        {std::string(41, 'a'), false}, // one too many
         {"", false},
-        {"Ann\n|US", false},              // control character
-        {"Ann\x7f|US", false},            // DEL
-        {"Ann\xe2\x80\xa8|US", false},    // line separator
-        {"Ann\xff|US", false},            // not UTF-8
-        {"Ann\xc0\xaf|US", false},        // overlong form of "/"
+        {"Ann\n|US", false},           // control character
+        {"Ann\x7f|US", false},         // DEL
+        {"Ann\xe2\x80\xa8|US", false}, // line separator
+        {"Ann\xff|US", false},         // not UTF-8
+        {"Ann\xc0\xaf|US", false},     // overlong form of "/"
     };
     for (const Case& check : cases) {
         // nlohmann refuses to dump invalid UTF-8, so the body is written by hand.

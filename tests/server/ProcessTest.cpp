@@ -46,7 +46,8 @@ json LogIn(int port, const std::string& customId) {
 TEST(ServerProgramTest, HelpListsEveryOption) {
     const auto [status, text] = RunServer({"--help"});
     EXPECT_EQ(status, 0);
-    for (const char* option : {"--db", "--listen", "--title", "--ticket-hours", "--max-body", "--threads", "--seed-players"}) {
+    for (const char* option :
+         {"--db", "--listen", "--title", "--ticket-hours", "--max-body", "--threads", "--seed-players"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option << " missing from:\n" << text;
     }
 }
@@ -82,11 +83,15 @@ TEST(ServerProgramTest, SigtermStopsTheServerWithoutLosingAnAnsweredWrite) {
     std::mutex turn;
     std::condition_variable enough;
     int answered = 0;
+    bool failed = false;
     std::thread writer([&] {
         for (int value = 1;; ++value) {
             int status = 0;
             Call(port, "/v1/statistic", {{"statistic", "WORLD"}, {"value", value}}, ticket, &status);
             if (status != 200) {
+                std::lock_guard lock(turn);
+                failed = true;
+                enough.notify_one();
                 break;
             }
             std::lock_guard lock(turn);
@@ -96,8 +101,11 @@ TEST(ServerProgramTest, SigtermStopsTheServerWithoutLosingAnAnsweredWrite) {
     });
     {
         std::unique_lock lock(turn);
-        enough.wait(lock, [&] { return answered >= 20; });
+        enough.wait(lock, [&] {
+            return answered >= 20 || failed;
+        });
     }
+    ASSERT_GE(answered, 20) << process.Log();
     process.Signal(SIGTERM);
     writer.join();
     EXPECT_EQ(process.Finish(), 0) << process.Log();
@@ -144,8 +152,8 @@ TEST(ServerProgramTest, TwoServersShareOnePostgresDatabase) {
     Call(firstPort, "/v1/display-name", {{"displayName", "Ann|US"}}, bob.at("sessionTicket"), &status);
     EXPECT_EQ(status, 409);
     Call(firstPort, "/v1/statistic", {{"statistic", "WORLD"}, {"value", 7}}, ann.at("sessionTicket"), &status);
-    const json page = Call(secondPort, "/v1/leaderboard", {{"statistic", "WORLD"}, {"startPosition", 0}},
-                           bob.at("sessionTicket"));
+    const json page =
+        Call(secondPort, "/v1/leaderboard", {{"statistic", "WORLD"}, {"startPosition", 0}}, bob.at("sessionTicket"));
     ASSERT_EQ(page["entries"].size(), 1u);
     EXPECT_EQ(page["entries"][0]["displayName"], "Ann|US");
     EXPECT_EQ(LogIn(secondPort, "device-ann")["playerId"], ann["playerId"]);

@@ -66,8 +66,9 @@ TEST_P(StorageTest, SeededPlayersFillTheTables) {
 TEST_P(HealthTest, HealthNamesTheStorageAndItsSchema) {
     const Answer health = Get("/health");
     EXPECT_EQ(health.Status, 200);
-    EXPECT_EQ(health.Body, (json{{"status", "ok"},
-                                 {"storage", {{"kind", GetParam()}, {"state", "ok"}, {"schemaVersion", LatestSchemaVersion()}}}}));
+    EXPECT_EQ(health.Body,
+              (json{{"status", "ok"},
+                    {"storage", {{"kind", GetParam()}, {"state", "ok"}, {"schemaVersion", LatestSchemaVersion()}}}}));
 }
 
 TEST(PostgresStorageTest, ACallAfterTheDatabaseRestartedConnectsAgain) {
