@@ -1,21 +1,20 @@
 // brimvale-server: the game's backend (accounts, display names, statistics, leaderboards) as
 // JSON over HTTP. docs/backend.md describes the API and how to run it.
 
-#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
-#include <thread>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <pthread.h>
 #include <spdlog/spdlog.h>
 
 #include "api/Api.h"
+#include "api/Serving.h"
 #include "api/Rules.h"
-#include "http/HttpLib.h"
 #include "storage/OpenStorage.h"
 #include "storage/Seeder.h"
 
@@ -92,8 +91,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // SIGTERM and SIGINT are taken by one thread that stops the server; blocked everywhere else
-    // before any thread starts, so no worker is interrupted half way through a write.
+    // SIGTERM and SIGINT are blocked before any thread starts and taken by the main thread with
+    // sigwait, so no worker is interrupted half way through a write.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
@@ -118,38 +117,22 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    httplib::Server server;
-    // Answers are small and go out in one or two writes: without this the second waits for the
-    // client's delayed acknowledgement, some 40 ms on Linux.
-    server.set_tcp_nodelay(true);
-    server.new_task_queue = [threads] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-    };
-    Api api(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody});
-    api.Mount(server);
-    const int port = address.Port == 0 ? server.bind_to_any_port(address.Host)
-                                       : (server.bind_to_port(address.Host, address.Port) ? address.Port : -1);
-    if (port < 0) {
-        spdlog::error("cannot listen on {}", listen);
+    std::optional<Serving> serving;
+    try {
+        serving.emplace(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody}, address.Host,
+                        address.Port, threads);
+    } catch (const std::exception& error) {
+        spdlog::error("{}", error.what());
         return 1;
     }
-    std::atomic<bool> signalled = false;
-    std::thread stopper([&] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        signalled = true;
-        spdlog::info("stopping on signal {}: finishing the requests under way", signal);
-        server.stop();
-    });
-    spdlog::info("serving title {} on {}:{} with {} storage", title, address.Host, port, storage->Health().Kind);
-    const bool served = server.listen_after_bind();
-    // listen_after_bind returns once the workers have finished their requests; a stop that
-    // came from elsewhere still needs the stopper thread woken before it can be joined.
-    if (!signalled) {
-        pthread_kill(stopper.native_handle(), SIGTERM);
-    }
-    stopper.join();
+    spdlog::info("serving title {} on {}:{} with {} storage", title, address.Host, serving->Port(),
+                 storage->Health().Kind);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    spdlog::info("stopping on signal {}: finishing the requests under way", signal);
+    serving->Stop();
+    serving.reset();
     storage.reset();
     spdlog::info("stopped");
-    return served ? 0 : 1;
+    return 0;
 }

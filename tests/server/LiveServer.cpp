@@ -27,19 +27,12 @@ void LiveServer::SetUp() {
     if (IsSkipped()) {
         return;
     }
-    api_ = std::make_unique<Api>(*storage_, ApiSettings{Title, std::chrono::hours(1), 8192});
-    api_->Mount(server_);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    // Connections made before the accept loop runs wait in the socket's backlog.
-    serving_ = std::thread([this] { server_.listen_after_bind(); });
+    serving_ = std::make_unique<Serving>(*storage_, ApiSettings{Title, std::chrono::hours(1), 8192}, "127.0.0.1", 0);
+    port_ = serving_->Port();
 }
 
 void LiveServer::TearDown() {
-    if (serving_.joinable()) {
-        server_.stop();
-        serving_.join();
-    }
+    serving_.reset();
 }
 
 namespace {

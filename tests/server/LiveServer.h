@@ -3,12 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "api/Api.h"
+#include "api/Serving.h"
 #include "http/HttpLib.h"
 #include "platform/TempFolder.h"
 #include "storage/Storage.h"
@@ -56,9 +55,7 @@ protected:
     Session Player(const std::string& customId, const std::string& name, const std::string& statistic, int value);
     nlohmann::json Page(const Session& session, const std::string& statistic, int start);
 
-    httplib::Server server_;
-    std::unique_ptr<Api> api_;
-    std::thread serving_;
+    std::unique_ptr<Serving> serving_;
     int port_ = 0;
 };
 
