@@ -41,6 +41,20 @@ void AnswerError(httplib::Response& response, int status, const std::string& cod
 // start time can wait there. A request refused before routing (too large) has none and logs 0 ms.
 thread_local std::optional<Clock::time_point> requestStarted;
 
+// A path as the log shows it: the client chose it, so a decoded line break or escape must not
+// forge a log line, and a huge one must not fill the log.
+std::string LoggedPath(const std::string& path) {
+    constexpr std::size_t Longest = 200;
+    std::string shown = path.substr(0, Longest);
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](unsigned char c) {
+            return c < 0x20 || c == 0x7f;
+        },
+        '?');
+    return path.size() > Longest ? shown + "..." : shown;
+}
+
 std::string StatisticNamed(const std::string& name) {
     if (!IsStatisticName(name)) {
         throw ApiError(400, "unknown_statistic",
@@ -69,7 +83,7 @@ void Api::Mount(httplib::Server& server) {
                 spdlog::error("storage: {}", error.what());
                 AnswerError(response, 503, "storage_unavailable", "the storage cannot be reached; try again later");
             } catch (const std::exception& error) {
-                spdlog::error("{} {}: {}", request.method, request.path, error.what());
+                spdlog::error("{} {}: {}", request.method, LoggedPath(request.path), error.what());
                 AnswerError(response, 500, "internal_error", "the server failed to answer this request");
             }
         };
@@ -121,8 +135,8 @@ void Api::Mount(httplib::Server& server) {
         const double ms =
             requestStarted ? std::chrono::duration<double, std::milli>(Clock::now() - *requestStarted).count() : 0.0;
         requestStarted.reset();
-        spdlog::info("request method={} path={} status={} ms={:.1f}", request.method, request.path, response.status,
-                     ms);
+        spdlog::info("request method={} path={} status={} ms={:.1f}", request.method, LoggedPath(request.path),
+                     response.status, ms);
     });
 
     server.Get("/health", guarded([this](const httplib::Request&, httplib::Response& response) {

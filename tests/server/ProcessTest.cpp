@@ -79,6 +79,9 @@ TEST(ServerProgramTest, SigtermStopsTheServerWithoutLosingAnAnsweredWrite) {
     ASSERT_GT(port, 0) << process.Log();
     const json login = LogIn(port, "device-1");
     const std::string ticket = login.at("sessionTicket");
+    int refused = 0;
+    Call(port, "/v1/x%0Aforged%20line", json::object(), "", &refused);
+    EXPECT_EQ(refused, 404);
 
     std::mutex turn;
     std::condition_variable enough;
@@ -119,6 +122,8 @@ TEST(ServerProgramTest, SigtermStopsTheServerWithoutLosingAnAnsweredWrite) {
     EXPECT_NE(process.Log().find("request method=POST path=/v1/login status=200 ms="), std::string::npos);
     EXPECT_NE(process.Log().find("request method=POST path=/v1/statistic status=200 ms="), std::string::npos);
     EXPECT_EQ(process.Log().find(ticket), std::string::npos);
+    // A path the client chose cannot forge a log line.
+    EXPECT_EQ(process.Log().find("\nforged"), std::string::npos);
 }
 
 TEST(ServerProgramTest, SeedPlayersFillsTheDatabaseAndExits) {
