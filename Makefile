@@ -1,4 +1,5 @@
-# Brimvale: `make play` builds and starts the game, `make test` builds and runs every test.
+# Brimvale: `make play` builds and starts the game, `make test` builds and runs every test,
+# `make serve` starts the backend server on a local SQLite file.
 # Both install the Debian packages they need first (through sudo when not root).
 
 BUILD      ?= build
@@ -10,11 +11,11 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core \
 	libbox2d-dev libtweeny-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev \
 	libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	tiled
+	tiled libpqxx-dev libssl-dev postgresql
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: play display test deps build build-asan bench clean
+.PHONY: play display test deps build build-asan bench serve clean
 
 display:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! printf ' %s ' $(ARGS) | grep -q -- ' --headless '; then \
@@ -57,6 +58,15 @@ test: build build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
+
+# The backend on a local SQLite file (docs/backend.md); TITLE and SERVE_DB/SERVE_LISTEN are settings.
+TITLE        ?= LOCALDEV
+SERVE_DB     ?= sqlite:$(BUILD)/brimvale-server.db
+SERVE_LISTEN ?= 127.0.0.1:8080
+
+serve: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target brimvale-server
+	./$(BUILD)/brimvale-server --db $(SERVE_DB) --listen $(SERVE_LISTEN) --title $(TITLE) $(ARGS)
 
 bench: build
 	./$(BUILD)/brimvale_bench

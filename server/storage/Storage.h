@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brimvale::server {
+
+// The storage could not do its work (the database is unreachable, a disk is full): the caller
+// answers "try again later" and nothing was half written.
+class StorageUnavailable : public std::runtime_error {
+public:
+    explicit StorageUnavailable(const std::string& message) : std::runtime_error(message) {}
+};
+
+struct Player {
+    std::string Id;
+    std::string DisplayName; // empty until the player chooses one
+};
+
+struct LeaderboardEntry {
+    std::string DisplayName;
+    std::int64_t Position = 0; // 0-based rank
+    std::int32_t Value = 0;
+    std::string PlayerId;
+};
+
+// One made-up player for load tests: an account, its name and its statistics.
+struct GeneratedPlayer {
+    std::string Id;
+    std::string CustomId;
+    std::string DisplayName;
+    std::vector<std::pair<std::string, std::int32_t>> Statistics;
+};
+
+enum class NameChange { Done, Taken };
+
+struct StorageHealth {
+    bool Ok = false;
+    std::string Kind;   // "sqlite" or "postgresql"
+    std::string State;  // "ok" or what went wrong
+    int SchemaVersion = 0;
+};
+
+// Everything the server keeps. Each call is one transaction: it happens completely or not at
+// all. Implementations are safe to call from several request threads at once; the PostgreSQL one
+// is also safe with several server processes on one database. Times are milliseconds since the
+// Unix epoch, passed in so that the server's clock is the only clock.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // The account of `customId` under `title`, created with `newId` when absent and `create` is
+    // set. `created` tells whether this call made it.
+    virtual std::optional<Player> LogIn(const std::string& title, const std::string& customId, bool create,
+                                        const std::string& newId, bool& created) = 0;
+
+    // Also forgets the player's sessions that expired before `now`.
+    virtual void SaveSession(const std::string& ticketHash, const std::string& playerId, std::int64_t expiresAt,
+                             std::int64_t now) = 0;
+    // The player of a session that has not expired at `now`.
+    virtual std::optional<std::string> FindSession(const std::string& ticketHash, std::int64_t now) = 0;
+
+    // Refused (Taken) when another account of the same title holds the name.
+    virtual NameChange SetDisplayName(const std::string& playerId, const std::string& name) = 0;
+    virtual void SetStatistic(const std::string& playerId, const std::string& statistic, std::int32_t value,
+                              std::int64_t now) = 0;
+    virtual std::optional<Player> Profile(const std::string& playerId) = 0;
+    // Entries of `title`'s `statistic` from `start`, at most `count`, best first.
+    virtual std::vector<LeaderboardEntry> Leaderboard(const std::string& title, const std::string& statistic,
+                                                      std::int64_t start, int count) = 0;
+
+    // For load tests: adds all of them under `title` in one transaction.
+    virtual void AddGeneratedPlayers(const std::string& title, const std::vector<GeneratedPlayer>& players,
+                                     std::int64_t now) = 0;
+
+    virtual StorageHealth Health() = 0;
+};
+
+} // namespace brimvale::server
