@@ -6,6 +6,7 @@
 #include "engine/time/GameClock.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/anim/SkinUtil.h"
+#include "game/level/builder/BodySizes.h"
 #include "game/level/floors/Element.h"
 #include "game/level/floors/Elements.h"
 #include "game/level/floors/LevelQueries.h"
@@ -108,7 +109,10 @@ void Hero::CheckJump(engine::Object& target)
 {
     EventController::OnClickTarget().Raise();
     target_ = target.Self();
-    const float dy = GetTransform().Position().y - target.GetTransform().Position().y;
+    // From the floor he stands on: resting a skin above it, he would see a target exactly two
+    // floors' height lower as more than 2 below and jump where the level means him to run.
+    const float floor = GetTransform().Position().y - body_sizes::HeroRestHeight;
+    const float dy = floor - target.GetTransform().Position().y;
     game::Elements* found = nullptr;
     if (dy > 2 && HasJumpDown(found)) {
         elementsTarget_ = engine::HandleTo(found);
