@@ -2,6 +2,7 @@
 //
 //   brimvale-levels check [--json] [--assets DIR] PATH...
 //   brimvale-levels solve [--json] [--assets DIR] PATH...
+//   brimvale-levels --help
 //
 // PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
 // or valid and winnable, and for the levels the game lists free of dead ends (solve), 1
@@ -26,13 +27,27 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* UsageText =
+    "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
+    "  check  reads every level with the game's reader and holds it to the authoring rules\n"
+    "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n"
+    "  PATH   a .tmj file or a folder of them\n"
+    "  --json        the report as JSON\n"
+    "  --assets DIR  trap skeletons and the game's level list from DIR (default: the game's assets)\n"
+    "  -h, --help    this text\n"
+    "exit code: 0 all valid (and winnable, for solve), 1 otherwise, 2 for a bad command line\n";
+
 int Usage(const std::string& problem)
 {
-    std::cerr << "brimvale-levels: " << problem << "\n"
-              << "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
-              << "  check  reads every level with the game's reader and holds it to the authoring rules\n"
-              << "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n";
+    std::cerr << "brimvale-levels: " << problem << "\n" << UsageText;
     return 2;
+}
+
+// Asked for, the usage is the answer: on standard output, and not a failure.
+int Help()
+{
+    std::cout << UsageText;
+    return 0;
 }
 
 std::string Plan(const std::vector<std::int32_t>& taps)
@@ -184,6 +199,11 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            return Help();
+        }
+    }
     if (args.empty()) {
         return Usage("no command");
     }
