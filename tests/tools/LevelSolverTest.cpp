@@ -20,7 +20,8 @@ const std::string Fixtures = BRIMVALE_SOURCE_DIR "/tests/tools/data/solver/";
 
 LevelModel Load(const std::string& file)
 {
-    return LevelModel(LoadLevelFile(Fixtures + file), LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"));
+    return LevelModel(LoadLevelFile(Fixtures + file), LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"),
+                      LoadRunSpeeds(BRIMVALE_SOURCE_DIR "/assets"));
 }
 
 struct SolverCase {

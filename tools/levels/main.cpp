@@ -18,6 +18,7 @@
 #include "game/shell/config/LevelTarget.h"
 #include "lib/Checker.h"
 #include "lib/LevelFiles.h"
+#include "lib/RunSpeeds.h"
 #include "lib/Solver.h"
 #include "lib/TrapTimings.h"
 
@@ -54,7 +55,10 @@ std::string Plan(const std::vector<std::int32_t>& taps)
 {
     std::string text = "[";
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        text += (i ? " " : "") + std::to_string(taps[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += std::to_string(taps[i]);
     }
     return text + "]";
 }
@@ -72,13 +76,13 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
-int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, bool asJson,
+int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, const RunSpeeds& speeds, bool asJson,
           std::vector<std::string> pathProblems)
 {
     json report = json::array();
     std::size_t bad = 0;
     for (const auto& file : files) {
-        CheckedLevel level = ReadLevel(file, timings);
+        CheckedLevel level = ReadLevel(file, timings, speeds);
         if (level.Model) {
             level.Problems = CheckAuthoringRules(*level.Model);
         }
@@ -105,7 +109,7 @@ int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& ti
 }
 
 int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesystem::path& assets, const TrapTimings& timings,
-             bool asJson, std::vector<std::string> pathProblems)
+             const RunSpeeds& speeds, bool asJson, std::vector<std::string> pathProblems)
 {
     std::vector<std::string> listProblems;
     const std::vector<std::filesystem::path> listed = ListedLevels(assets, listProblems);
@@ -119,7 +123,7 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
     std::size_t withDeadEnds = 0;
     std::size_t listedDeadEnds = 0;
     for (const auto& file : files) {
-        const CheckedLevel level = ReadLevel(file, timings);
+        const CheckedLevel level = ReadLevel(file, timings, speeds);
         const std::string name = file.filename().string();
         if (!level.Model) {
             ++invalid;
@@ -234,5 +238,14 @@ int main(int argc, char** argv)
     std::vector<std::string> pathProblems;
     const std::vector<std::filesystem::path> files = LevelFiles(paths, pathProblems);
     const TrapTimings timings = LoadTrapTimings(assets);
-    return command == "check" ? Check(files, timings, asJson, pathProblems) : SolveAll(files, assets, timings, asJson, pathProblems);
+    RunSpeeds speeds;
+    try {
+        speeds = LoadRunSpeeds(assets);
+    } catch (const std::exception& e) {
+        // Without the game's run speeds no stop or run-through can be predicted.
+        std::cerr << "brimvale-levels: the game's configuration cannot be read: " << e.what() << "\n";
+        return 1;
+    }
+    return command == "check" ? Check(files, timings, speeds, asJson, pathProblems)
+                              : SolveAll(files, assets, timings, speeds, asJson, pathProblems);
 }

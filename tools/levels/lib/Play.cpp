@@ -17,9 +17,7 @@ namespace {
 
 // Two of Box2D's skins: how much earlier than their outlines two boxes start to overlap.
 constexpr float Touch = 2 * Skin;
-// The running speeds (GameConfig's defaults) and one physics step.
-constexpr float RoadSpeed = 5.0f;
-constexpr float StairSpeed = 3.0f;
+// One physics step.
 const float StepTime = static_cast<float>(engine::GameClock::FixedDeltaTime);
 // How high a jump lifts him above the floor he leaves: when the floors above turn solid again
 // (0.5 s after take-off), and at the top of the jump.
@@ -420,7 +418,7 @@ std::optional<TapResult> Playthrough::Run(std::uint64_t overlapping, int& met, f
     int steps = runThrough > 0 ? static_cast<int>(std::lround(runThrough / StepTime)) : 1 << 20;
     for (int step = 0; step < steps; ++step) {
         const bool onStair = elements >= 0 ? !F(elements).IsRoad : !F(floor).IsRoad;
-        const float speed = onStair ? StairSpeed : RoadSpeed;
+        const float speed = onStair ? level_.Speeds().Stair : level_.Speeds().Road;
         x += speed * StepTime;
         if (onStair || !F(floor).IsRoad) {
             spread = std::max(spread, 0.1f);
