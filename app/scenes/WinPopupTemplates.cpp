@@ -86,7 +86,7 @@ Handle<game::Popup> BuildWinPopup(Object& parent)
     const std::int32_t bonus = game::ConfigController::Game().CoinBonusPerLevel;
     Handle<Object> reward = ui::Element(panel, "Reward", Place::TopCentre(380, {360, 100}));
     ui::Picture(*reward, "Coin", "icons/coin.svg", Place::TopLeft({20, 0}, {100, 100}));
-    Handle<Text> amount = ui::Label(*reward, "Amount", "+" + std::to_string(bonus), ui::OnButton(64),
+    Handle<Text> amount = ui::Label(*reward, "Amount", std::string("+").append(std::to_string(bonus)), ui::OnButton(64),
                                     Place::TopLeft({130, 0}, {230, 100}));
     amount->Style.Fill = ui::palette::TextGold;
     amount->Style.Align = Alignment::MiddleLeft;
