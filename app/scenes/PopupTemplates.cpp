@@ -119,7 +119,7 @@ Handle<game::Popup> BuildCommingSoonPopup(Object& parent)
 
 } // namespace
 
-std::vector<game::PopupTemplate> PopupTemplates()
+std::vector<game::PopupTemplate> PopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons)
 {
     return {
         game::PopupTemplate::Of<game::SettingPopup>("SettingPopup", BuildSettingPopup),
@@ -127,8 +127,10 @@ std::vector<game::PopupTemplate> PopupTemplates()
         // The end-of-level screens; the gift and the congratulation draw above the win screen.
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
         game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
-        game::PopupTemplate::Of<game::GiftPopup>("GiftPopup", BuildGiftPopup),
-        game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
+        game::PopupTemplate::Of<game::GiftPopup>(
+            "GiftPopup", [skeletons](Object& parent) { return BuildGiftPopup(parent, *skeletons); }),
+        game::PopupTemplate::Of<game::CongratPopup>(
+            "CongratPopup", [skeletons](Object& parent) { return BuildCongratPopup(parent, *skeletons); }),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
         game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup),
         game::PopupTemplate::Of<game::DebugPopup>("DebugPopup", BuildDebugPopup),

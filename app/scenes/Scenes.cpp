@@ -39,7 +39,12 @@ void BuildManagers(Engine& engine, const SceneContext& context)
     managers->AddComponent<game::AdController>();
     managers->AddComponent<game::RemoteConfigController>();
     Handle<Object> popupCanvas = ui::ScreenCanvas(engine, "PopupCanvas", PopupOrder, context.screenAspect());
-    managers->AddComponent<game::PopupController>(PopupTemplates(), popupCanvas->GetComponent<engine::Canvas>(),
+    std::shared_ptr<SkeletonDataCache> skeletons = context.skeletons;
+    if (!skeletons) {
+        const std::filesystem::path assets = context.assetDir.empty() ? BRIMVALE_ASSET_DIR : context.assetDir;
+        skeletons = std::make_shared<SkeletonDataCache>(assets, assets / "art");
+    }
+    managers->AddComponent<game::PopupController>(PopupTemplates(skeletons), popupCanvas->GetComponent<engine::Canvas>(),
                                                   context.screenAspect());
 }
 
