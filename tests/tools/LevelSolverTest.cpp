@@ -107,4 +107,19 @@ TEST(LevelSolver, AFloorSwitchedBackOnUnderTheJumpingHeroMakesTheDropUnsafe)
         << solution.UnsafeReasons.front();
 }
 
+// The middle floor lies exactly 3 below the top floor's start, so the top floor's before-list holds
+// it: the drop of the floors above as the hero lands on the middle floor also drops the middle
+// floor, and in the game he falls through it out of the level.
+TEST(LevelSolver, AFloorSwitchedOffUnderTheLandingHeroMakesTheJumpUpUnsafe)
+{
+    const LevelModel level = Load("through_the_floor.tmj");
+    EXPECT_EQ(level.Floors()[2].Before, (std::vector<int>{1})) << "the middle floor, at the search's radius";
+    const Solution solution = Solve(level);
+    EXPECT_FALSE(solution.Win);
+    ASSERT_EQ(solution.Unsafe, 1u);
+    EXPECT_NE(solution.UnsafeReasons.front().find("switches off object 2 \"middle\" (Road) under the hero"),
+              std::string::npos)
+        << solution.UnsafeReasons.front();
+}
+
 } // namespace

@@ -308,6 +308,14 @@ std::optional<TapResult> Playthrough::JumpLegs(int destination, bool up, std::ui
             for (int road : F(elements).Above) {
                 EnableAll(road, false);
             }
+            // A floor above whose before-list holds the one under him (within 3 of its start, as a
+            // floor lying exactly 3 below it is) switches that one off too. The game does it the
+            // moment his trigger meets the floor, before his feet are on it and before the jump's
+            // push: he falls through it.
+            if (!Solid(s_.Floor)) {
+                return Unsafe("switching off the floors above also switches off " + Name(F(s_.Floor).Definition.Source) +
+                              " under the hero, and he falls through it before he jumps");
+            }
         }
         // The jump leaves from the floor he touched last; from a stair, from the floor it leads onto.
         std::optional<int> from = elements;
