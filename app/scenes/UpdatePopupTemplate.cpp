@@ -24,7 +24,7 @@ Handle<game::Popup> BuildUpdatePopup(Object& parent)
     tick->AddComponent<Image>("ui/switch_on.svg");
     // The tick shows while the prompt keeps coming (the stored flag is "don't show"), so the
     // caption asks for the prompt: a ticked box reads "yes, remind me".
-    ui::Label(*box, "Caption", "Remind me of new versions", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
+    ui::Label(*box, "Caption", "Remind me of updates", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
         ->Style.Align = Alignment::MiddleLeft;
 
     Handle<game::UpdatePopup> popup = frame.root->AddComponent<game::UpdatePopup>(tick, description);

@@ -115,7 +115,7 @@ TEST(Screens, TheUpdatePromptsBoxIsTickedWhileItRemindsAndUntickingStopsIt)
     game.Send({{"cmd", "step"}, {"seconds", 1.0}});
     ASSERT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array({"UpdatePopup"})) << game.Log();
     const std::string box = "PopupCanvas/UpdatePopup/Panel/DontShowAgain";
-    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", box + "/Caption"}})["text"], "Remind me of new versions");
+    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", box + "/Caption"}})["text"], "Remind me of updates");
     EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/UpdatePopup/Panel/Description"}})["text"],
               "Faster\ntowers");
 
