@@ -122,4 +122,19 @@ TEST(LevelSolver, AFloorSwitchedOffUnderTheLandingHeroMakesTheJumpUpUnsafe)
         << solution.UnsafeReasons.front();
 }
 
+// The run through a trap is as long as the game's configured speed makes it: a faster hero
+// needs more room after the same trap.
+TEST(LevelChecker, TheRunThroughATrapTakesTheConfiguredSpeed)
+{
+    const std::string file = BRIMVALE_SOURCE_DIR "/assets/levels/arrow_corridor.tmj";
+    const TrapTimings timings = LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets");
+    const RunSpeeds shipped = LoadRunSpeeds(BRIMVALE_SOURCE_DIR "/assets");
+    EXPECT_TRUE(CheckAuthoringRules(LevelModel(LoadLevelFile(file), timings, shipped)).empty());
+    const std::vector<std::string> problems =
+        CheckAuthoringRules(LevelModel(LoadLevelFile(file), timings, {shipped.Road * 4, shipped.Stair * 4}));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("object 7 \"arrows\" (Trap): its run-through (6 units)"), std::string::npos)
+        << problems.front();
+}
+
 } // namespace
