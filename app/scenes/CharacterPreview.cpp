@@ -34,8 +34,8 @@ Bounds FigureBounds(const SkeletonAnimation& figure)
 
 } // namespace
 
-Handle<Object> CharacterPreview(Object& parent, const std::string& name, const Place& place, SkeletonDataCache& skeletons,
-                                const game::SkinConfig& character)
+Handle<Object> CharacterPreview(Object& parent, const std::string& name, const Place& place,
+                                SkeletonDataCache& skeletons, const game::SkinConfig& character)
 {
     Handle<Object> box = Element(parent, name, place);
     std::shared_ptr<const SkeletonData> data;

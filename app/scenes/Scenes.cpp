@@ -44,7 +44,8 @@ void BuildManagers(Engine& engine, const SceneContext& context)
         const std::filesystem::path assets = context.assetDir.empty() ? BRIMVALE_ASSET_DIR : context.assetDir;
         skeletons = std::make_shared<SkeletonDataCache>(assets, assets / "art");
     }
-    managers->AddComponent<game::PopupController>(PopupTemplates(skeletons), popupCanvas->GetComponent<engine::Canvas>(),
+    managers->AddComponent<game::PopupController>(PopupTemplates(skeletons),
+                                                  popupCanvas->GetComponent<engine::Canvas>(),
                                                   context.screenAspect());
 }
 

@@ -32,7 +32,9 @@ void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::stri
         other->SetActive(false);
     }
     if (engine::Object* preview = shown.Get()) {
-        if (engine::SkeletonAnimation* skeleton = preview->GetComponentInChildren<engine::SkeletonAnimation>(true).Get()) {
+        engine::Handle<engine::SkeletonAnimation> skeleton =
+            preview->GetComponentInChildren<engine::SkeletonAnimation>(true);
+        if (skeleton) {
             SkinUtil::ChangeSkin(*skeleton, skin.SkinName, hero ? CharacterType::Hero : CharacterType::Princess);
         }
     }

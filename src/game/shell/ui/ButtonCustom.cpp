@@ -20,7 +20,8 @@ void ButtonCustom::OnPointerDown(const engine::PointerEvent&)
         onPress();
     }
     GetEngine().Tweens().Kill(press_, false);
-    press_ = GetEngine().Tweens().Play(engine::ScaleTo(GetObject(), {0.9f, 0.9f}, 0.01f).SetEase(engine::Ease::OutQuint));
+    press_ = GetEngine().Tweens().Play(
+        engine::ScaleTo(GetObject(), {0.9f, 0.9f}, 0.01f).SetEase(engine::Ease::OutQuint));
 }
 
 void ButtonCustom::OnPointerUp(const engine::PointerEvent&)
