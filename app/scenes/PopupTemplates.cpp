@@ -128,13 +128,15 @@ std::vector<game::PopupTemplate> ShellPopupTemplates()
     };
 }
 
-std::vector<game::PopupTemplate> ProgressionPopupTemplates()
+std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons)
 {
     return {
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
         game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
-        game::PopupTemplate::Of<game::GiftPopup>("GiftPopup", BuildGiftPopup),
-        game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
+        game::PopupTemplate::Of<game::GiftPopup>(
+            "GiftPopup", [skeletons](Object& parent) { return BuildGiftPopup(parent, *skeletons); }),
+        game::PopupTemplate::Of<game::CongratPopup>(
+            "CongratPopup", [skeletons](Object& parent) { return BuildCongratPopup(parent, *skeletons); }),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
 }

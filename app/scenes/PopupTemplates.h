@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include "game/shell/popups/PopupTemplate.h"
 
@@ -9,7 +12,8 @@ namespace brimvale::app {
 // The look of each subsystem's popups, handed to its install function (the game's popup
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
-std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop
+std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop
+    std::shared_ptr<engine::SkeletonDataCache> skeletons); // the characters the gift and congratulation show
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
@@ -19,7 +23,7 @@ engine::Handle<game::Popup> BuildShopPopup(engine::Object& parent);
 // The end-of-level screens and the gift and congratulation they lead to (WinPopupTemplates.cpp).
 engine::Handle<game::Popup> BuildWinPopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildLosePopup(engine::Object& parent);
-engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent);
-engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent);
+engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent, engine::SkeletonDataCache& skeletons);
+engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent, engine::SkeletonDataCache& skeletons);
 
 } // namespace brimvale::app

@@ -22,8 +22,8 @@ Handle<game::Popup> BuildShopPopup(Object& parent)
     for (const Vec2& at : coins) {
         ui::Picture(*pile, "Coin", "icons/coin.svg", Place::TopLeft(at, {120, 120}));
     }
-    Handle<Text> amount = ui::Label(*panel, "Amount", "+" + std::to_string(game::ShopPopup::CoinsPerVideo),
-                                    ui::OnButton(64), Place::TopCentre(390, {600, 80}));
+    const std::string paid = std::string("+").append(std::to_string(game::ShopPopup::CoinsPerVideo));
+    Handle<Text> amount = ui::Label(*panel, "Amount", paid, ui::OnButton(64), Place::TopCentre(390, {600, 80}));
     amount->Style.Fill = ui::palette::TextGold;
 
     Handle<game::ShopPopup> popup = frame.root->AddComponent<game::ShopPopup>();

@@ -22,7 +22,9 @@ Handle<game::Popup> BuildUpdatePopup(Object& parent)
     check->AddComponent<Image>("ui/input_field.svg");
     Handle<Object> tick = ui::Element(*check, "TickIcon", Place::Centre({0, 0}, {80, 80}));
     tick->AddComponent<Image>("ui/switch_on.svg");
-    ui::Label(*box, "Caption", "Don't show this again", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
+    // The tick shows while the prompt keeps coming (the stored flag is "don't show"), so the
+    // caption asks for the prompt: a ticked box reads "yes, remind me".
+    ui::Label(*box, "Caption", "Remind me of updates", ui::OnPanel(40), Place::TopLeft({130, 5}, {590, 100}))
         ->Style.Align = Alignment::MiddleLeft;
 
     Handle<game::UpdatePopup> popup = frame.root->AddComponent<game::UpdatePopup>(tick, description);

@@ -10,6 +10,7 @@
 #include "game/progression/win/ProgressGift.h"
 #include "game/progression/win/WinPopup.h"
 #include "game/shell/ConfigController.h"
+#include "scenes/CharacterPreview.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -86,7 +87,7 @@ Handle<game::Popup> BuildWinPopup(Object& parent)
     const std::int32_t bonus = game::ConfigController::Game().CoinBonusPerLevel;
     Handle<Object> reward = ui::Element(panel, "Reward", Place::TopCentre(380, {360, 100}));
     ui::Picture(*reward, "Coin", "icons/coin.svg", Place::TopLeft({20, 0}, {100, 100}));
-    Handle<Text> amount = ui::Label(*reward, "Amount", "+" + std::to_string(bonus), ui::OnButton(64),
+    Handle<Text> amount = ui::Label(*reward, "Amount", std::string("+").append(std::to_string(bonus)), ui::OnButton(64),
                                     Place::TopLeft({130, 0}, {230, 100}));
     amount->Style.Fill = ui::palette::TextGold;
     amount->Style.Align = Alignment::MiddleLeft;
@@ -169,12 +170,13 @@ Handle<game::Popup> BuildLosePopup(Object& parent)
     return popup;
 }
 
-Handle<game::Popup> BuildGiftPopup(Object& parent)
+Handle<game::Popup> BuildGiftPopup(Object& parent, SkeletonDataCache& skeletons)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "GiftPopup", "Gift!", true);
     Object& panel = *frame.panel;
-    Handle<Object> hero = ui::Element(panel, "Hero", Place::TopCentre(170, {260, 260}));
-    ui::Picture(*hero, "Icon", "icons/gift.svg", Place::TopLeft({0, 0}, {260, 260}));
+    // The player is asked to watch a video for this skin: he sees the hero wearing it.
+    Handle<Object> hero =
+        ui::CharacterPreview(panel, "Hero", Place::TopCentre(175, {260, 255}), skeletons, game::ConfigController::Hero());
     Handle<Text> notice = ui::Label(panel, "Notice", "A new hero skin for you!", ui::OnPanel(44),
                                     Place::TopCentre(440, {720, 70}));
     notice->Style.Wrap = true;
@@ -185,14 +187,14 @@ Handle<game::Popup> BuildGiftPopup(Object& parent)
     return popup;
 }
 
-Handle<game::Popup> BuildCongratPopup(Object& parent)
+Handle<game::Popup> BuildCongratPopup(Object& parent, SkeletonDataCache& skeletons)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "CongratPopup", "Congratulations!", true);
     Object& panel = *frame.panel;
-    Handle<Object> hero = ui::Element(panel, "Hero", Place::TopCentre(170, {220, 220}));
-    ui::Picture(*hero, "Icon", "icons/skin.svg", Place::TopLeft({0, 0}, {220, 220}));
-    Handle<Object> princess = ui::Element(panel, "Princess", Place::TopCentre(170, {220, 220}));
-    ui::Picture(*princess, "Icon", "icons/skin.svg", Place::TopLeft({0, 0}, {220, 220}));
+    // One of the two stands in the box, wearing the skin won.
+    const Place box = Place::TopCentre(170, {220, 225});
+    Handle<Object> hero = ui::CharacterPreview(panel, "Hero", box, skeletons, game::ConfigController::Hero());
+    Handle<Object> princess = ui::CharacterPreview(panel, "Princess", box, skeletons, game::ConfigController::Princess());
     Handle<Text> name = ui::Label(panel, "NameSkin", "New skin", ui::OnPanel(48), Place::TopCentre(400, {720, 60}));
     Handle<Object> row = ui::Element(panel, "GroupCoin", Place::TopCentre(460, {360, 80}));
     ui::Picture(*row, "Coin", "icons/coin.svg", Place::TopLeft({40, 0}, {80, 80}));

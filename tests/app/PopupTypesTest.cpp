@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ TEST(PopupTypes, EveryTypeTheGameShowsHasATemplateButThoseOfFeaturesToCome)
     game::GameServices services(engine, store, device);
     game::ConfigAssets config;
     game::SubsystemInstall install(services);
-    app::InstallSubsystems(install, config, nullptr);
+    const std::filesystem::path assets(BRIMVALE_ASSET_DIR);
+    app::InstallSubsystems(install, config, nullptr, std::make_shared<engine::SkeletonDataCache>(assets, assets / "art"));
 
     std::set<const void*> installed;
     for (const game::PopupTemplate& popup : install.Popups()) {

@@ -135,7 +135,10 @@ std::string Plan(const std::vector<std::int32_t>& taps)
 {
     std::string text;
     for (std::int32_t id : taps) {
-        text += (text.empty() ? "" : " ") + std::to_string(id);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(id);
     }
     return "[" + text + "]";
 }
@@ -153,7 +156,7 @@ TEST_P(LevelReplayTest, TheSolversPlansPlayOutInTheGame)
 {
     const ListedLevel& listed = GetParam();
     const LevelModel model(brimvale::game::LoadLevelFile(LevelDir + listed.File),
-                           LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"));
+                           LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"), LoadRunSpeeds(BRIMVALE_SOURCE_DIR "/assets"));
     const Solution solution = Solve(model);
     ASSERT_TRUE(solution.Win) << listed.File << ": the model finds no winning order";
     const Played win = PlayThroughGame(listed.File, *solution.Win, model);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "WinLoopSteps.h"
 
 using namespace brimvale::testing;
 using nlohmann::json;
@@ -100,6 +101,38 @@ TEST(Screens, LoadingHomeSettingsAndIntoTheGame)
     ASSERT_TRUE(Click(game, "Canvas/PlayButton")["ok"]);
     EXPECT_EQ(game.Send({{"cmd", "state"}})["scene"], "GameScene");
     EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "Managers"}})["exists"], true);
+}
+
+TEST(Screens, TheUpdatePromptsBoxIsTickedWhileItRemindsAndUntickingStopsIt)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    game.Send({{"cmd", "remoteConfig"},
+               {"values", {{"CURRENT_VERSION_ANDROID", "99.0"}, {"ANDROID_UPDATE_DESCRIPTION", "Faster<br>towers"}}}});
+    // The home screen asks for the prompt when it opens, once the fetch is applied.
+    ASSERT_TRUE(winloop::AdsBoundWithin(game, 1)) << game.Log();
+    game.Send({{"cmd", "load"}, {"scene", "HomeScene"}});
+    game.Send({{"cmd", "step"}, {"seconds", 1.0}});
+    ASSERT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array({"UpdatePopup"})) << game.Log();
+    const std::string box = "PopupCanvas/UpdatePopup/Panel/DontShowAgain";
+    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", box + "/Caption"}})["text"], "Remind me of updates");
+    EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/UpdatePopup/Panel/Description"}})["text"],
+              "Faster\ntowers");
+
+    struct Case {
+        bool ticked;
+        int stored; // DONT_SHOW_UPDATE_AGAIN
+    };
+    const Case cases[] = {{true, 0}, {false, 1}, {true, 0}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("after " + std::to_string(i) + " clicks");
+        if (i > 0) {
+            ASSERT_TRUE(Click(game, box + "/CheckButton")["ok"]);
+        }
+        EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", box + "/CheckButton/TickIcon"}})["active"], cases[i].ticked);
+        EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "DONT_SHOW_UPDATE_AGAIN"}, {"type", "int"}})["value"],
+                  cases[i].stored);
+    }
 }
 
 TEST(Screens, ButtonsOfFeaturesStillToComeDoNothing)

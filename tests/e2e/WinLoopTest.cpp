@@ -109,6 +109,31 @@ TEST(WinLoop, AWinPaysTheBonusAndTheWatchedVideoFiveTimesMore)
     EXPECT_EQ(game.Quit(), 0);
 }
 
+// The gift is a skin the player can see: the hero stands in the popup wearing it, and the
+// watched video makes it his.
+TEST(WinLoop, AFullBarOffersASkinOnTheHeroAndTheVideoDressesHimInIt)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--assets", MovementAssets(dir).string(), "--now", "2026-06-01T12:00:00"});
+    game.Send({{"cmd", "ads"}, {"fill", true}, {"loadSeconds", 0.2}});
+    game.Send({{"cmd", "set"}, {"key", "PERCENT_PROGRESS_GIFT"}, {"int", 95}});
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstLevel(game));
+    ASSERT_EQ(State(game)["popups"], json::array({"WinPopup", "GiftPopup"}));
+    const std::string gift = "PopupCanvas/GiftPopup/Panel/";
+    EXPECT_TRUE(Active(game, gift + "Hero/Figure")) << "the hero's own skeleton, not a picture";
+    EXPECT_EQ(State(game)["player"]["skinHero"], "hero_default");
+
+    Step(game, 0.4);
+    ASSERT_TRUE(StepUntil(game, 5, [&] { return Ads(game)["rewardLoaded"] == true; }));
+    ASSERT_TRUE(Click(game, gift + "ClaimButton")["ok"]);
+    ASSERT_NO_FATAL_FAILURE(WatchVideo(game));
+    Step(game, 0.5);
+    const json after = State(game);
+    EXPECT_NE(after["player"]["skinHero"], "hero_default");
+    EXPECT_EQ(after["popups"], json::array({"WinPopup"}));
+    EXPECT_EQ(game.Quit(), 0);
+}
+
 TEST(WinLoop, AVideoClosedEarlyPaysNothingAndAnotherIsRequested)
 {
     TempDir dir;

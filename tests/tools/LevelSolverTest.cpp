@@ -20,7 +20,8 @@ const std::string Fixtures = BRIMVALE_SOURCE_DIR "/tests/tools/data/solver/";
 
 LevelModel Load(const std::string& file)
 {
-    return LevelModel(LoadLevelFile(Fixtures + file), LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"));
+    return LevelModel(LoadLevelFile(Fixtures + file), LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets"),
+                      LoadRunSpeeds(BRIMVALE_SOURCE_DIR "/assets"));
 }
 
 struct SolverCase {
@@ -104,6 +105,36 @@ TEST(LevelSolver, AFloorSwitchedBackOnUnderTheJumpingHeroMakesTheDropUnsafe)
     ASSERT_EQ(solution.Unsafe, 1u);
     EXPECT_NE(solution.UnsafeReasons.front().find("still holds the hero"), std::string::npos)
         << solution.UnsafeReasons.front();
+}
+
+// The middle floor lies exactly 3 below the top floor's start, so the top floor's before-list holds
+// it: the drop of the floors above as the hero lands on the middle floor also drops the middle
+// floor, and in the game he falls through it out of the level.
+TEST(LevelSolver, AFloorSwitchedOffUnderTheLandingHeroMakesTheJumpUpUnsafe)
+{
+    const LevelModel level = Load("through_the_floor.tmj");
+    EXPECT_EQ(level.Floors()[2].Before, (std::vector<int>{1})) << "the middle floor, at the search's radius";
+    const Solution solution = Solve(level);
+    EXPECT_FALSE(solution.Win);
+    ASSERT_EQ(solution.Unsafe, 1u);
+    EXPECT_NE(solution.UnsafeReasons.front().find("switches off object 2 \"middle\" (Road) under the hero"),
+              std::string::npos)
+        << solution.UnsafeReasons.front();
+}
+
+// The run through a trap is as long as the game's configured speed makes it: a faster hero
+// needs more room after the same trap.
+TEST(LevelChecker, TheRunThroughATrapTakesTheConfiguredSpeed)
+{
+    const std::string file = BRIMVALE_SOURCE_DIR "/assets/levels/arrow_corridor.tmj";
+    const TrapTimings timings = LoadTrapTimings(BRIMVALE_SOURCE_DIR "/assets");
+    const RunSpeeds shipped = LoadRunSpeeds(BRIMVALE_SOURCE_DIR "/assets");
+    EXPECT_TRUE(CheckAuthoringRules(LevelModel(LoadLevelFile(file), timings, shipped)).empty());
+    const std::vector<std::string> problems =
+        CheckAuthoringRules(LevelModel(LoadLevelFile(file), timings, {shipped.Road * 4, shipped.Stair * 4}));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("object 7 \"arrows\" (Trap): its run-through (6 units)"), std::string::npos)
+        << problems.front();
 }
 
 } // namespace

@@ -41,9 +41,10 @@ struct LongestPlan {
 LongestPlan FindLongestPlan()
 {
     const TrapTimings timings = LoadTrapTimings(BRIMVALE_ASSET_DIR);
+    const RunSpeeds speeds = LoadRunSpeeds(BRIMVALE_ASSET_DIR);
     LongestPlan best;
     for (const auto& file : ShippedLevels()) {
-        const CheckedLevel level = ReadLevel(file, timings);
+        const CheckedLevel level = ReadLevel(file, timings, speeds);
         if (!level.Model) {
             continue;
         }
@@ -102,11 +103,12 @@ static void BM_SolveShippedLevels(benchmark::State& state)
 {
     const std::vector<std::filesystem::path> files = ShippedLevels();
     const TrapTimings timings = LoadTrapTimings(BRIMVALE_ASSET_DIR);
+    const RunSpeeds speeds = LoadRunSpeeds(BRIMVALE_ASSET_DIR);
     std::size_t explored = 0;
     for (auto _ : state) {
         explored = 0;
         for (const auto& file : files) {
-            const CheckedLevel level = ReadLevel(file, timings);
+            const CheckedLevel level = ReadLevel(file, timings, speeds);
             if (level.Model) {
                 explored += Solve(*level.Model).Explored;
             }

@@ -11,6 +11,13 @@ using namespace brimvale::engine;
 
 namespace {
 
+std::string Numbered(char prefix, int i)
+{
+    std::string name(1, prefix);
+    name += std::to_string(i);
+    return name;
+}
+
 // A figure the size of the game's characters: 20 bones in a tree, a slot on each, and a looping
 // animation that turns every bone with eased keys and fires two events.
 std::shared_ptr<const SkeletonData> TwentyBoneFigure()
@@ -18,14 +25,14 @@ std::shared_ptr<const SkeletonData> TwentyBoneFigure()
     nlohmann::ordered_json j;
     j["Bones"].push_back({{"Name", "b0"}});
     for (int i = 1; i < 20; ++i) {
-        j["Bones"].push_back({{"Name", "b" + std::to_string(i)}, {"Parent", "b" + std::to_string((i - 1) / 2)},
+        j["Bones"].push_back({{"Name", Numbered('b', i)}, {"Parent", Numbered('b', (i - 1) / 2)},
                               {"X", 0.3}, {"Rotation", 10 * i}});
     }
     for (int i = 0; i < 20; ++i) {
-        const std::string name = "s" + std::to_string(i);
-        j["Slots"].push_back({{"Name", name}, {"Bone", "b" + std::to_string(i)}, {"Attachment", "part"}});
+        const std::string name = Numbered('s', i);
+        j["Slots"].push_back({{"Name", name}, {"Bone", Numbered('b', i)}, {"Attachment", "part"}});
         j["Skins"]["default"][name]["part"] = {{"Art", "art/part.svg"}, {"Width", 0.3}, {"Height", 0.2}};
-        j["Animations"]["Idle"]["Bones"]["b" + std::to_string(i)]["Rotate"] = {
+        j["Animations"]["Idle"]["Bones"][Numbered('b', i)]["Rotate"] = {
             {{"Time", 0}, {"Angle", 0}, {"Curve", {0.25, 0.1, 0.25, 1}}},
             {{"Time", 0.5}, {"Angle", 15}, {"Curve", "InOutSine"}},
             {{"Time", 1}, {"Angle", 0}}};

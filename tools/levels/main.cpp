@@ -2,6 +2,7 @@
 //
 //   brimvale-levels check [--json] [--assets DIR] PATH...
 //   brimvale-levels solve [--json] [--assets DIR] PATH...
+//   brimvale-levels --help
 //
 // PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
 // or valid and winnable, and for the levels the game lists free of dead ends (solve), 1
@@ -17,6 +18,7 @@
 #include "game/shell/config/LevelTarget.h"
 #include "lib/Checker.h"
 #include "lib/LevelFiles.h"
+#include "lib/RunSpeeds.h"
 #include "lib/Solver.h"
 #include "lib/TrapTimings.h"
 
@@ -26,20 +28,37 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* UsageText =
+    "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
+    "  check  reads every level with the game's reader and holds it to the authoring rules\n"
+    "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n"
+    "  PATH   a .tmj file or a folder of them\n"
+    "  --json        the report as JSON\n"
+    "  --assets DIR  trap skeletons and the game's level list from DIR (default: the game's assets)\n"
+    "  -h, --help    this text\n"
+    "exit code: 0 all valid (and winnable, for solve), 1 otherwise, 2 for a bad command line\n";
+
 int Usage(const std::string& problem)
 {
-    std::cerr << "brimvale-levels: " << problem << "\n"
-              << "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
-              << "  check  reads every level with the game's reader and holds it to the authoring rules\n"
-              << "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n";
+    std::cerr << "brimvale-levels: " << problem << "\n" << UsageText;
     return 2;
+}
+
+// Asked for, the usage is the answer: on standard output, and not a failure.
+int Help()
+{
+    std::cout << UsageText;
+    return 0;
 }
 
 std::string Plan(const std::vector<std::int32_t>& taps)
 {
     std::string text = "[";
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        text += (i ? " " : "") + std::to_string(taps[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += std::to_string(taps[i]);
     }
     return text + "]";
 }
@@ -57,13 +76,13 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
-int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, bool asJson,
+int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& timings, const RunSpeeds& speeds, bool asJson,
           std::vector<std::string> pathProblems)
 {
     json report = json::array();
     std::size_t bad = 0;
     for (const auto& file : files) {
-        CheckedLevel level = ReadLevel(file, timings);
+        CheckedLevel level = ReadLevel(file, timings, speeds);
         if (level.Model) {
             level.Problems = CheckAuthoringRules(*level.Model);
         }
@@ -90,7 +109,7 @@ int Check(const std::vector<std::filesystem::path>& files, const TrapTimings& ti
 }
 
 int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesystem::path& assets, const TrapTimings& timings,
-             bool asJson, std::vector<std::string> pathProblems)
+             const RunSpeeds& speeds, bool asJson, std::vector<std::string> pathProblems)
 {
     std::vector<std::string> listProblems;
     const std::vector<std::filesystem::path> listed = ListedLevels(assets, listProblems);
@@ -104,7 +123,7 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
     std::size_t withDeadEnds = 0;
     std::size_t listedDeadEnds = 0;
     for (const auto& file : files) {
-        const CheckedLevel level = ReadLevel(file, timings);
+        const CheckedLevel level = ReadLevel(file, timings, speeds);
         const std::string name = file.filename().string();
         if (!level.Model) {
             ++invalid;
@@ -184,6 +203,11 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            return Help();
+        }
+    }
     if (args.empty()) {
         return Usage("no command");
     }
@@ -214,5 +238,14 @@ int main(int argc, char** argv)
     std::vector<std::string> pathProblems;
     const std::vector<std::filesystem::path> files = LevelFiles(paths, pathProblems);
     const TrapTimings timings = LoadTrapTimings(assets);
-    return command == "check" ? Check(files, timings, asJson, pathProblems) : SolveAll(files, assets, timings, asJson, pathProblems);
+    RunSpeeds speeds;
+    try {
+        speeds = LoadRunSpeeds(assets);
+    } catch (const std::exception& e) {
+        // Without the game's run speeds no stop or run-through can be predicted.
+        std::cerr << "brimvale-levels: the game's configuration cannot be read: " << e.what() << "\n";
+        return 1;
+    }
+    return command == "check" ? Check(files, timings, speeds, asJson, pathProblems)
+                              : SolveAll(files, assets, timings, speeds, asJson, pathProblems);
 }

@@ -18,7 +18,9 @@ void PutLittle(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size)
 
 void PutTag(std::vector<std::uint8_t>& bytes, std::string_view tag)
 {
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    for (const char c : tag) {
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    }
 }
 
 } // namespace

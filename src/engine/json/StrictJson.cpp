@@ -132,7 +132,12 @@ std::string ShownNumber(double value) {
     return text;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
 
 bool FitsInt32(const Json& value) {
     if (!value.is_number_integer()) {

@@ -115,7 +115,9 @@ void Collider::Require(bool ok, const std::string& where, const std::string& wha
 
 std::string Collider::Text(Vec2 v)
 {
-    return "(" + Text(v.x) + ", " + Text(v.y) + ")";
+    std::ostringstream out;
+    out << '(' << Text(v.x) << ", " << Text(v.y) << ')';
+    return out.str();
 }
 
 std::string Collider::Text(float f)

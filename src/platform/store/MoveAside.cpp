@@ -36,7 +36,7 @@ fs::path MoveAside(const fs::path& file, const std::string& stamp) {
     const fs::path base = WithSuffix(file, ".corrupt-" + stamp);
     fs::path target = base;
     for (int counter = 1; AnyExists(target); ++counter) {
-        target = WithSuffix(base, "-" + std::to_string(counter));
+        target = WithSuffix(base, std::string("-").append(std::to_string(counter)));
     }
     for (std::string_view suffix : kSuffixes) {
         const fs::path from = WithSuffix(file, suffix);

@@ -99,6 +99,35 @@ TEST_F(LevelPlayTest, AHeroDropsFloorByFloorToAFloorThatLeadsToTheTarget)
     EXPECT_LT(HeroPosition().x, 9);
 }
 
+// He rests a little above his floor (the physics' contact skin); the height to a target is
+// reckoned from the floor all the same.
+TEST_F(LevelPlayTest, ATargetUpToTwoUnitsLowerIsReachedByRunningOffTheLedge)
+{
+    struct Case {
+        double ledge;
+        HeroState move;
+    };
+    const Case cases[] = {{2.5, HeroState::Run}, {3, HeroState::Run}, {3.5, HeroState::JumpDown}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ledge at " + std::to_string(c.ledge));
+        Json map = Map("Chest");
+        Road(map, 1, "ledge", 1, c.ledge, 4, true);
+        Road(map, 2, "ground", 1, 1, 14);
+        HeroAt(map, 3, 2, c.ledge);
+        Thing(map, 4, "chest", "Chest", 11, 1);
+        Play(map);
+        Step(0.5);
+        ASSERT_EQ(Hero().HeroState, HeroState::Wait);
+        Tap(Named("chest"));
+        EXPECT_EQ(Hero().HeroState, c.move);
+        for (int i = 0; i < 300 && game->Result == LevelResult::Playing; ++i) {
+            Step(0.02);
+        }
+        EXPECT_EQ(game->Result, LevelResult::Won);
+        engine.DestroyAllObjects();
+    }
+}
+
 TEST_F(LevelPlayTest, AHeroJumpsUpTwoFloorsAndTheFloorAboveTurnsSolidHalfASecondAfterTakeOff)
 {
     Json map = Stack("Chest", 0);

@@ -8,6 +8,7 @@
 #include "game/level/hero/HeroItem.h"
 #include "game/level/targets/Enemy.h"
 #include "game/level/targets/Item.h"
+#include "game/shell/Services.h"
 
 namespace brimvale::testing {
 namespace {
@@ -197,6 +198,25 @@ TEST_F(ItemsTest, AChestLevelIsWonWhenTheLidHasOpenedAfterTheHerosOpening)
     Step(0.15);
     EXPECT_EQ(game->Result, LevelResult::Won);
     EXPECT_EQ(Hero().Damage, 5) << "a chest changes no power";
+}
+
+TEST_F(ItemsTest, AnOpenedChestShowsTheConfiguredCoinBurstAboveIt)
+{
+    Json map = Road("Chest", 5);
+    Thing(map, 3, "chest", "Chest", 6, 1);
+    Play(map);
+    Step(0.2);
+    Tap(Named("chest"));
+    for (int i = 0; i < 200 && !ItemNamed("chest").IsUsedUp(); ++i) {
+        Step(0.02);
+    }
+    Step(0.35);
+    const std::string& name = game::Services().Config.Game->FXCoinChest;
+    ASSERT_FALSE(name.empty());
+    engine::Object* burst = Find(Named("chest"), name);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->GetTransform().LocalPosition(), (engine::Vec2{0, 1}));
+    EXPECT_TRUE(burst->GetComponent<engine::ParticleEmitter>());
 }
 
 TEST_F(ItemsTest, AKillAllLevelIsNotEndedByItems)

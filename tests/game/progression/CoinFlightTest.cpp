@@ -75,6 +75,22 @@ TEST_F(CoinFlightTest, TheWalletTicksOnePerCoinAndEndsOnStartPlusPrize)
     }
 }
 
+TEST_F(CoinFlightTest, AFlightOfNoCoinsPaysAtOnceAndEnds)
+{
+    Data::SetCoinTotal(40);
+    generator->SetNumberCoin(0);
+    int after = -1;
+    generator->PayCoins(25, {}, {}, [&] { after = Data::CoinTotal(); });
+    EXPECT_EQ(after, 65);
+    EXPECT_EQ(Data::CoinTotal(), 65);
+    EXPECT_FALSE(generator->IsFlying());
+    EXPECT_FALSE(overlay->ActiveSelf()) << "taps go through again";
+    engine.Advance(FlightSeconds(1));
+    EXPECT_EQ(Data::CoinTotal(), 65);
+    EXPECT_EQ(generator->GetObject().Find("Coin"), nullptr);
+    EXPECT_TRUE(services.Log.Sounds.empty());
+}
+
 TEST_F(CoinFlightTest, EachCoinReportsOnArrivalThenTheLastReportsTheEnd)
 {
     std::vector<std::string> steps;

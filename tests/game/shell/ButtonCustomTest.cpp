@@ -1,5 +1,6 @@
 #include "engine/ui/UiRect.h"
 #include "game/ShellFixture.h"
+#include "game/progression/win/PulseAnimation.h"
 #include "game/shell/sound/SoundController.h"
 #include "game/shell/ui/ButtonCustom.h"
 
@@ -68,4 +69,17 @@ TEST_F(ButtonTest, CannotClickMeansNoShrinkNoSoundNoEvents)
     EXPECT_EQ(Scale(), (engine::Vec2{1, 1}));
     EXPECT_EQ(presses + clicks, 0);
     EXPECT_TRUE(services.Log.Sounds.empty());
+}
+
+TEST_F(ButtonTest, ReleaseStopsOnlyThePressSoAPulseSwingsOn)
+{
+    button->GetObject().AddComponent<PulseAnimation>();
+    button->OnPointerEnter(at);
+    button->OnPointerDown(at);
+    engine.Advance(0.05);
+    button->OnPointerUp(at);
+    EXPECT_TRUE(engine.Tweens().IsTweening(&button->GetObject()));
+    engine.Advance(PulseAnimation::HalfPeriod / 2);
+    EXPECT_GT(Scale().x, 1.0f);
+    EXPECT_EQ(clicks, 1);
 }

@@ -3,6 +3,7 @@
 #include "game/ShellFixture.h"
 #include "game/shell/SeasonalEvent.h"
 #include "game/shell/data/Data.h"
+#include "game/shell/events/EventController.h"
 #include "game/shell/screens/DebugPopup.h"
 #include "game/shell/screens/LoadingController.h"
 
@@ -32,29 +33,62 @@ TEST_F(ScreensTest, LoadingFillsForTwoSecondsThenOpensHomeAndKeepsTheIdentity)
     EXPECT_EQ(Data::CustomId(), id); // written once only
 }
 
-TEST_F(ScreensTest, DebugPopupTakesWholeNumbersAndSaysWhenAFieldIsNot)
+class DebugPopupTest : public brimvale::testing::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        auto object = engine.CreateObject("DebugPopup");
+        auto field = [&](const char* name) {
+            return DebugPopup::Field{object->CreateChild(name)->AddComponent<engine::InputField>(),
+                                     object->CreateChild(std::string(name) + "Warning")->AddComponent<engine::Text>()};
+        };
+        popup = object->AddComponent<DebugPopup>(field("Level"), field("Coin"), field("Pumpkin"));
+        popup->Init();
+        Data::SetCoinTotal(40);
+        Data::SetIndexLevelCurrent(2);
+        EventController::LevelCurrentChanged().Subscribe(this, "count", [this] { ++levelChanges; });
+    }
+    void TearDown() override { EventController::LevelCurrentChanged().Unsubscribe(this, "count"); }
+
+    engine::Handle<DebugPopup> popup;
+    int levelChanges = 0;
+};
+
+TEST_F(DebugPopupTest, AWrongFieldIsNamedAndNothingIsAppliedUntilAllAreRight)
 {
-    auto object = engine.CreateObject("DebugPopup");
-    auto field = [&](const char* name) {
-        return DebugPopup::Field{object->CreateChild(name)->AddComponent<engine::InputField>(),
-                                 object->CreateChild(std::string(name) + "Warning")->AddComponent<engine::Text>()};
+    struct Case {
+        const char* level;
+        const char* coins;
+        const char* levelWarning;
+        const char* coinWarning;
     };
-    auto popup = object->AddComponent<DebugPopup>(field("Level"), field("Coin"), field("Pumpkin"));
-    popup->Init();
-    Data::SetCoinTotal(40);
+    const Case cases[] = {
+        {"5", "12abc", "", DebugPopup::NotANumber},
+        {"0", "", DebugPopup::LevelBelowOne, ""},
+        {"-3", "90", DebugPopup::LevelBelowOne, ""},
+        {"two", "", DebugPopup::NotANumber, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("level \"") + c.level + "\", coins \"" + c.coins + "\"");
+        popup->LevelInput.Input->Value = c.level;
+        popup->CoinInput.Input->Value = c.coins;
+        popup->OnClickOKButton();
+        EXPECT_EQ(popup->LevelInput.Warning->Content, c.levelWarning);
+        EXPECT_EQ(popup->CoinInput.Warning->Content, c.coinWarning);
+        EXPECT_EQ(Data::IndexLevelCurrent(), 2);
+        EXPECT_EQ(Data::CoinTotal(), 40);
+        EXPECT_TRUE(popup->IsShown()) << "stays open so the tester sees why";
+    }
+    EXPECT_EQ(levelChanges, 0);
 
-    popup->LevelInput.Input->Value = "5";
-    popup->CoinInput.Input->Value = "12abc";
-    popup->OnClickOKButton();
-    EXPECT_EQ(Data::IndexLevelCurrent(), 4);
-    EXPECT_EQ(Data::CoinTotal(), 40);
-    EXPECT_EQ(popup->CoinInput.Warning->Content, DebugPopup::NotANumber);
-    EXPECT_EQ(popup->LevelInput.Warning->Content, "");
-    EXPECT_TRUE(popup->IsShown()); // stays open so the tester sees why
-
+    popup->LevelInput.Input->Value = "1";
     popup->CoinInput.Input->Value = "";
     popup->OnClickOKButton();
-    EXPECT_EQ(Data::CoinTotal(), 40);
+    EXPECT_EQ(Data::IndexLevelCurrent(), 0) << "typed as the player counts, from 1";
+    EXPECT_EQ(Data::CoinTotal(), 40) << "an empty field leaves its value alone";
+    EXPECT_EQ(levelChanges, 1);
+    EXPECT_EQ(popup->LevelInput.Warning->Content, "");
     EXPECT_FALSE(popup->IsShown());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/time/GameClock.h"
 #include "game/level/builder/BodySizes.h"
 #include "game/level/format/LevelError.h"
 #include "game/level/format/LevelFile.h"
@@ -19,10 +20,6 @@ namespace lg = level_geometry;
 namespace {
 
 constexpr float Touch = 2 * Skin;
-// One physics step at road speed: how far past the first overlap the hero may stop.
-constexpr float RunStep = 0.1f;
-constexpr float RoadSpeed = 5.0f;
-constexpr float StairSpeed = 3.0f;
 // The hero's floor trigger reaches this far above his feet, and a tile this far below its
 // surface: a floor closer above him than both would be touched as he runs under it.
 constexpr float Headroom = bs::HeroTriggerOffset.y + bs::HeroTriggerSize.y / 2 + lg::FloorThickness + 0.05f;
@@ -59,6 +56,12 @@ Box HeroBox(const Thing& thing, float x, float y, float range)
     }
     const float bottom = bs::HeroTriggerOffset.y - bs::HeroTriggerSize.y / 2;
     return {x - bs::HeroTriggerSize.x / 2, y + bottom, x + bs::HeroTriggerSize.x / 2, y + bottom + bs::HeroTriggerSize.y};
+}
+
+// One physics step at road speed: how far past the first overlap the hero may stop.
+float RunStep(const LevelModel& level)
+{
+    return level.Speeds().Road * static_cast<float>(engine::GameClock::FixedDeltaTime);
 }
 
 // Where the running hero's centre first meets `thing`.
@@ -120,10 +123,10 @@ void CheckSpacing(const LevelModel& level, LevelProblems& problems)
                 continue;
             }
             for (float range : ranges) {
-                if (MeetX(b, range) < MeetX(a, range) - RunStep) {
+                if (MeetX(b, range) < MeetX(a, range) - RunStep(level)) {
                     continue; // b is met, and gone, before the hero reaches a
                 }
-                const float stop = MeetX(a, range) + RunStep;
+                const float stop = MeetX(a, range) + RunStep(level);
                 const float y = SurfaceAlong(level, a.Segment, stop).value_or(a.Position.y);
                 if (Meet(HeroBox(b, stop, y, RangeAfter(level, a, range)), Body(b))) {
                     problems.Add(Describe(a.Source),
@@ -156,9 +159,9 @@ void CheckRunThrough(const LevelModel& level, LevelProblems& problems)
             continue;
         }
         const bool stair = !level.Floors()[static_cast<std::size_t>(trap.Segment)].IsRoad;
-        const float distance = (stair ? StairSpeed : RoadSpeed) * *time;
+        const float distance = (stair ? level.Speeds().Stair : level.Speeds().Road) * *time;
         const float from = MeetX(trap, 0);
-        const float to = from + RunStep + distance + 0.2f;
+        const float to = from + RunStep(level) + distance + 0.2f;
         bool reported = false;
         for (float x = from; x <= to && !reported; x += 0.05f) {
             const std::optional<float> y = SurfaceAlong(level, trap.Segment, x);
@@ -258,12 +261,12 @@ std::vector<std::string> CheckAuthoringRules(const LevelModel& level)
     return {};
 }
 
-CheckedLevel ReadLevel(const std::filesystem::path& file, const TrapTimings& timings)
+CheckedLevel ReadLevel(const std::filesystem::path& file, const TrapTimings& timings, const RunSpeeds& speeds)
 {
     CheckedLevel checked;
     checked.File = file.string();
     try {
-        checked.Model.emplace(LoadLevelFile(file), timings);
+        checked.Model.emplace(LoadLevelFile(file), timings, speeds);
     } catch (const LevelError& e) {
         checked.Problems = e.Problems();
     } catch (const std::exception& e) {

@@ -19,7 +19,7 @@ struct CheckedLevel {
     std::vector<std::string> Problems;
 };
 
-CheckedLevel ReadLevel(const std::filesystem::path& file, const TrapTimings& timings);
+CheckedLevel ReadLevel(const std::filesystem::path& file, const TrapTimings& timings, const RunSpeeds& speeds);
 
 // The authoring rules alone, for a level the reader accepted.
 std::vector<std::string> CheckAuthoringRules(const LevelModel& level);

@@ -58,8 +58,8 @@ float Floor::SurfaceAt(float x) const
     return lg::SurfaceHeightAt(Definition, x);
 }
 
-LevelModel::LevelModel(LevelDefinition definition, TrapTimings timings)
-    : definition_(std::move(definition)), timings_(std::move(timings))
+LevelModel::LevelModel(LevelDefinition definition, TrapTimings timings, RunSpeeds speeds)
+    : definition_(std::move(definition)), timings_(std::move(timings)), speeds_(speeds)
 {
     for (const SegmentDefinition& segment : definition_.Segments) {
         Floor floor;

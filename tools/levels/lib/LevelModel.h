@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/level/format/LevelDefinition.h"
+#include "lib/RunSpeeds.h"
 #include "lib/Shapes.h"
 #include "lib/TrapTimings.h"
 
@@ -53,12 +54,13 @@ struct Floor {
 // the things on them, the hero, the goal, and every collider that the level's queries meet.
 class LevelModel {
 public:
-    explicit LevelModel(LevelDefinition definition, TrapTimings timings = {});
+    LevelModel(LevelDefinition definition, TrapTimings timings, RunSpeeds speeds);
 
     const LevelDefinition& Definition() const { return definition_; }
     const std::vector<Floor>& Floors() const { return floors_; }
     const std::vector<Thing>& Things() const { return things_; }
     const TrapTimings& Timings() const { return timings_; }
+    const RunSpeeds& Speeds() const { return speeds_; }
     game::LevelTarget Goal() const { return definition_.LevelTarget; }
     // The floors' colliders, each segment's edge and then its tiles, in the builder's order.
     const std::vector<Collider>& FloorColliders() const { return floorColliders_; }
@@ -73,6 +75,7 @@ private:
 
     LevelDefinition definition_;
     TrapTimings timings_;
+    RunSpeeds speeds_;
     std::vector<Floor> floors_;
     std::vector<Thing> things_;
     std::vector<Collider> floorColliders_;

@@ -17,9 +17,7 @@ namespace {
 
 // Two of Box2D's skins: how much earlier than their outlines two boxes start to overlap.
 constexpr float Touch = 2 * Skin;
-// The running speeds (GameConfig's defaults) and one physics step.
-constexpr float RoadSpeed = 5.0f;
-constexpr float StairSpeed = 3.0f;
+// One physics step.
 const float StepTime = static_cast<float>(engine::GameClock::FixedDeltaTime);
 // How high a jump lifts him above the floor he leaves: when the floors above turn solid again
 // (0.5 s after take-off), and at the top of the jump.
@@ -310,6 +308,14 @@ std::optional<TapResult> Playthrough::JumpLegs(int destination, bool up, std::ui
             for (int road : F(elements).Above) {
                 EnableAll(road, false);
             }
+            // A floor above whose before-list holds the one under him (within 3 of its start, as a
+            // floor lying exactly 3 below it is) switches that one off too. The game does it the
+            // moment his trigger meets the floor, before his feet are on it and before the jump's
+            // push: he falls through it.
+            if (!Solid(s_.Floor)) {
+                return Unsafe("switching off the floors above also switches off " + Name(F(s_.Floor).Definition.Source) +
+                              " under the hero, and he falls through it before he jumps");
+            }
         }
         // The jump leaves from the floor he touched last; from a stair, from the floor it leads onto.
         std::optional<int> from = elements;
@@ -420,7 +426,7 @@ std::optional<TapResult> Playthrough::Run(std::uint64_t overlapping, int& met, f
     int steps = runThrough > 0 ? static_cast<int>(std::lround(runThrough / StepTime)) : 1 << 20;
     for (int step = 0; step < steps; ++step) {
         const bool onStair = elements >= 0 ? !F(elements).IsRoad : !F(floor).IsRoad;
-        const float speed = onStair ? StairSpeed : RoadSpeed;
+        const float speed = onStair ? level_.Speeds().Stair : level_.Speeds().Road;
         x += speed * StepTime;
         if (onStair || !F(floor).IsRoad) {
             spread = std::max(spread, 0.1f);

@@ -15,6 +15,9 @@ namespace brimvale::game::body_sizes {
 //  - his item trigger and princess trigger: the size of his floor trigger, meeting only items and
 //    only the princess.
 inline constexpr float HeroFootRadius = 0.25f;
+// How far above his floor his feet rest: the physics keeps a resting contact inside the floor's
+// skin (0.01) but for its allowed slop (0.005). Heights to targets are reckoned from the floor.
+inline constexpr float HeroRestHeight = 0.005f;
 inline constexpr engine::Vec2 HeroTriggerSize{0.5f, 1.3f};
 inline constexpr engine::Vec2 HeroTriggerOffset{0.0f, 0.55f};
 // The attack box spans x from the hero's centre to centre + range, y from AttackBoxBottom up.

@@ -88,7 +88,7 @@ std::string PowerText(const ItemData& item)
         }
         return "x" + x;
     }
-    return item.Damage > 0 ? "+" + std::to_string(item.Damage) : std::to_string(item.Damage);
+    return item.Damage > 0 ? std::string("+").append(std::to_string(item.Damage)) : std::to_string(item.Damage);
 }
 
 bool HasArt(const LevelAssets& assets, const std::string& art)

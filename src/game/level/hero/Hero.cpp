@@ -6,6 +6,7 @@
 #include "engine/time/GameClock.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/anim/SkinUtil.h"
+#include "game/level/builder/BodySizes.h"
 #include "game/level/floors/Element.h"
 #include "game/level/floors/Elements.h"
 #include "game/level/floors/LevelQueries.h"
@@ -105,12 +106,18 @@ void Hero::CheckJump(engine::Object& target)
 {
     EventController::OnClickTarget().Raise();
     target_ = target.Self();
-    const float dy = GetTransform().Position().y - target.GetTransform().Position().y;
+    // From the floor he stands on: resting a skin above it, he would see a target exactly 2
+    // lower as more than 2 below and jump where the level means him to run. Heights are authored
+    // in map pixels (0.01), so what the physics leaves of the rest (a few millionths) is no
+    // height: within half a pixel of 2 is 2.
+    constexpr float Reach = 2.0f + 0.005f;
+    const float floor = GetTransform().Position().y - body_sizes::HeroRestHeight;
+    const float dy = floor - target.GetTransform().Position().y;
     game::Elements* found = nullptr;
-    if (dy > 2 && HasJumpDown(found)) {
+    if (dy > Reach && HasJumpDown(found)) {
         elementsTarget_ = engine::HandleTo(found);
         PlayJumpDown();
-    } else if (dy < -2 && HasJumpUp(found)) {
+    } else if (dy < -Reach && HasJumpUp(found)) {
         elementsTarget_ = engine::HandleTo(found);
         PlayJumpUp();
     } else {

@@ -36,6 +36,16 @@ SoundType PickSound(ItemName name)
     }
 }
 
+// The burst is drawn in code; the configuration names which effect it stands for.
+Effect CoinChestEffect()
+{
+    Effect effect = effects::CoinChest();
+    if (const GameConfig* config = Services().Config.Game) {
+        effect.Name = config->FXCoinChest;
+    }
+    return effect;
+}
+
 } // namespace
 
 void HeroItem::OnTriggerEnter(engine::Collider& other)
@@ -231,7 +241,7 @@ void HeroItem::HandleChest(Item& item)
         owner->GetEngine().GetTimers().Cancel(owner->sequence_);
         owner->sequence_ = owner->GetEngine().After(CountDelay, [handle] {
             if (Item* c = handle.Get()) {
-                SpawnEffect(c->GetObject(), effects::CoinChest(), {0, 1});
+                SpawnEffect(c->GetObject(), CoinChestEffect(), {0, 1});
             }
         }, owner->Life());
         engine::Handle<game::Hero> heroHandle = owner->Hero;

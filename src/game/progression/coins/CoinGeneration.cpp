@@ -93,6 +93,11 @@ void CoinGeneration::GenerateCoin(Callback moveOneCoinDone, Callback moveAllCoin
     numberCoinMoveDone_ = 0;
     flying_ = true;
     SetOverlay(true);
+    if (NumberCoin <= 0) {
+        // Nothing will arrive to end it (a spin that won no items): the flight is over already.
+        Land();
+        return;
+    }
     LaunchAfterPause(0, NumberCoin);
 }
 
@@ -181,13 +186,18 @@ void CoinGeneration::Arrive(Object& coin)
         one();
     }
     if (numberCoinMoveDone_ == NumberCoin) {
-        flying_ = false;
-        if (moveAllCoinDone_) {
-            Callback all = moveAllCoinDone_;
-            all();
-        }
-        SetOverlay(false);
+        Land();
     }
+}
+
+void CoinGeneration::Land()
+{
+    flying_ = false;
+    if (moveAllCoinDone_) {
+        Callback all = moveAllCoinDone_;
+        all();
+    }
+    SetOverlay(false);
 }
 
 Vec2 CoinGeneration::LocalPointOf(Object& target, Object& coin) const

@@ -34,7 +34,7 @@ public:
     ObjectTemplate CoinTemplate;
     engine::Handle<engine::Object> From;
     engine::Handle<engine::Object> To;
-    std::int32_t NumberCoin = 20;          // at least 1
+    std::int32_t NumberCoin = 20;          // 0 (or less) ends the flight at once
     std::int32_t Delay = 20;               // ms, exclusive bound of the pause before each coin
     float DurationNear = 0.7f;             // s, the scatter
     float DurationTarget = 0.5f;           // s, the dash to the target
@@ -43,7 +43,8 @@ public:
     float Scale = 0.7f;
 
     // Returns at once. A null `from` or `to` and a negative count fall back to the component's
-    // own; the points used are written back into From and To.
+    // own; the points used are written back into From and To. A flight of no coins ends before
+    // this returns: moveAllCoinDone runs and the overlay is hidden again.
     void GenerateCoin(Callback moveOneCoinDone, Callback moveAllCoinDone, engine::Handle<engine::Object> from = {},
                       engine::Handle<engine::Object> to = {}, std::int32_t numberCoin = -1);
     void SetNumberCoin(std::int32_t n) { NumberCoin = n; }
@@ -67,6 +68,8 @@ private:
     void LaunchAfterPause(std::int32_t index, std::int32_t count);
     void Launch();
     void Arrive(engine::Object& coin);
+    // The end of a flight: the caller's last step, then taps go through again.
+    void Land();
     // Where `target` is, as a local position of a coin under this object.
     engine::Vec2 LocalPointOf(engine::Object& target, engine::Object& coin) const;
     // One world unit in this object's space.

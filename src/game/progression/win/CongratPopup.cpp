@@ -1,14 +1,22 @@
 #include "game/progression/win/CongratPopup.h"
 
+#include <algorithm>
+
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/level/anim/SkinUtil.h"
+#include "game/shell/Services.h"
 #include "game/shell/data/Data.h"
 
 namespace brimvale::game {
 
 bool CongratPopup::IsHeroSkin(const SkinData& skin)
 {
-    return skin.SkinName.find("Hero") != std::string::npos;
+    // Skin names are the skeletons' own ("hero_pumpkin"), so the name cannot tell; the
+    // collection can.
+    const SkinConfig* hero = Services().Config.Hero;
+    return hero != nullptr && std::any_of(hero->SkinDatas.begin(), hero->SkinDatas.end(), [&](const SkinData& own) {
+               return own.SkinName == skin.SkinName;
+           });
 }
 
 void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::string& /*caption*/)
@@ -24,7 +32,9 @@ void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::stri
         other->SetActive(false);
     }
     if (engine::Object* preview = shown.Get()) {
-        if (engine::SkeletonAnimation* skeleton = preview->GetComponent<engine::SkeletonAnimation>().Get()) {
+        engine::Handle<engine::SkeletonAnimation> skeleton =
+            preview->GetComponentInChildren<engine::SkeletonAnimation>(true);
+        if (skeleton) {
             SkinUtil::ChangeSkin(*skeleton, skin.SkinName, hero ? CharacterType::Hero : CharacterType::Princess);
         }
     }

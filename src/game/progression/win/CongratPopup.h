@@ -24,7 +24,8 @@ public:
     {
     }
 
-    // Previews: their skeletons, when they have one, are dressed in the skin.
+    // Previews: their skeletons (on them or under them), when they have one, are dressed in the
+    // skin. Which one shows is the skin's character: the hero's when his collection holds it.
     engine::Handle<engine::Object> Hero;
     engine::Handle<engine::Object> Princess;
     engine::Handle<engine::Text> TotalCoinText;

@@ -12,7 +12,7 @@ void GiftPopup::BeforeShow()
     const auto& gift = Data::SkinGift();
     engine::Object* hero = Hero.Get();
     engine::SkeletonAnimation* skeleton =
-        hero != nullptr ? hero->GetComponent<engine::SkeletonAnimation>().Get() : nullptr;
+        hero != nullptr ? hero->GetComponentInChildren<engine::SkeletonAnimation>(true).Get() : nullptr;
     if (skeleton != nullptr && gift) {
         SkinUtil::ChangeSkin(*skeleton, gift->SkinName, CharacterType::Hero);
     }

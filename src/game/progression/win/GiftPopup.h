@@ -11,7 +11,8 @@ class GiftPopup final : public Popup {
 public:
     explicit GiftPopup(engine::Handle<engine::Object> hero = {}) : Hero(std::move(hero)) {}
 
-    // The hero's preview: its skeleton, when it has one, is dressed in the offered skin.
+    // The hero's preview: its skeleton (on it or under it), when it has one, is dressed in the
+    // offered skin.
     engine::Handle<engine::Object> Hero;
 
     void OnClickClaim();

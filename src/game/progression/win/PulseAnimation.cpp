@@ -9,14 +9,14 @@ void PulseAnimation::Awake()
 {
     engine::Object& object = GetObject();
     origin_ = object.GetTransform().LocalScale();
-    GetEngine().Tweens().Play(
+    swing_ = GetEngine().Tweens().Play(
         engine::ScaleTo(object, {PeakScale, PeakScale}, HalfPeriod).SetLoops(-1, engine::LoopType::Yoyo));
 }
 
 void PulseAnimation::OnDestroy()
 {
     engine::Object& object = GetObject();
-    GetEngine().Tweens().Kill(&object, false);
+    GetEngine().Tweens().Kill(swing_, false);
     object.GetTransform().SetLocalScale(origin_);
 }
 

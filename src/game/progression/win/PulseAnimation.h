@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace brimvale::game {
 
@@ -18,6 +19,7 @@ protected:
 
 private:
     engine::Vec2 origin_{1, 1};
+    engine::TweenHandle swing_;
 };
 
 } // namespace brimvale::game

@@ -43,7 +43,7 @@ void WinPopup::BeforeShow()
         gift->Reset();
     }
     if (engine::Text* amount = AmountText.Get()) {
-        amount->Content = "+" + std::to_string(LevelCoins(IsChestLevel()));
+        amount->Content = std::string("+").append(std::to_string(LevelCoins(IsChestLevel())));
     }
     if (engine::Object* video = ClaimX5Button.Get(); video != nullptr && !video->GetComponent<PulseAnimation>()) {
         video->AddComponent<PulseAnimation>();

@@ -10,7 +10,7 @@ namespace brimvale::game {
 
 namespace {
 
-enum class Reading { Empty, Number, Invalid };
+enum class Reading { Empty, Number, NotANumber, BelowOne };
 
 // Whole numbers only, within 32 bits, with an optional minus sign and nothing around them.
 Reading Read(const DebugPopup::Field& field, std::int32_t& value)
@@ -23,14 +23,24 @@ Reading Read(const DebugPopup::Field& field, std::int32_t& value)
         return Reading::Empty;
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? Reading::Number : Reading::Invalid;
+    return error == std::errc() && end == text.data() + text.size() ? Reading::Number : Reading::NotANumber;
 }
 
-void Warn(const DebugPopup::Field& field, bool invalid)
+// The level is typed as the player counts it; level 0 would store index -1.
+Reading ReadLevel(const DebugPopup::Field& field, std::int32_t& value)
+{
+    const Reading reading = Read(field, value);
+    return reading == Reading::Number && value < 1 ? Reading::BelowOne : reading;
+}
+
+bool Warn(const DebugPopup::Field& field, Reading reading)
 {
     if (field.Warning) {
-        field.Warning->Content = invalid ? DebugPopup::NotANumber : "";
+        field.Warning->Content = reading == Reading::NotANumber ? DebugPopup::NotANumber
+                                 : reading == Reading::BelowOne ? DebugPopup::LevelBelowOne
+                                                                : "";
     }
+    return reading == Reading::NotANumber || reading == Reading::BelowOne;
 }
 
 } // namespace
@@ -38,7 +48,7 @@ void Warn(const DebugPopup::Field& field, bool invalid)
 void DebugPopup::BeforeShow()
 {
     for (const Field* field : {&LevelInput, &CoinInput, &PumpkinInput}) {
-        Warn(*field, false);
+        Warn(*field, Reading::Empty);
     }
 }
 
@@ -47,12 +57,16 @@ void DebugPopup::OnClickOKButton()
     std::int32_t level = 0;
     std::int32_t coins = 0;
     std::int32_t pumpkins = 0;
-    const Reading levelReading = Read(LevelInput, level);
+    const Reading levelReading = ReadLevel(LevelInput, level);
     const Reading coinReading = Read(CoinInput, coins);
     const Reading pumpkinReading = Read(PumpkinInput, pumpkins);
-    Warn(LevelInput, levelReading == Reading::Invalid);
-    Warn(CoinInput, coinReading == Reading::Invalid);
-    Warn(PumpkinInput, pumpkinReading == Reading::Invalid);
+    const bool levelWrong = Warn(LevelInput, levelReading);
+    const bool coinWrong = Warn(CoinInput, coinReading);
+    const bool pumpkinWrong = Warn(PumpkinInput, pumpkinReading);
+    if (levelWrong || coinWrong || pumpkinWrong) {
+        // Applying the good fields now would apply them again once the tester fixes the rest.
+        return;
+    }
 
     if (levelReading == Reading::Number) {
         Data::SetIndexLevelCurrent(level - 1);
@@ -63,11 +77,7 @@ void DebugPopup::OnClickOKButton()
     if (pumpkinReading == Reading::Number && Services().Hooks.SetEventCurrencyTotal) {
         Services().Hooks.SetEventCurrencyTotal(pumpkins);
     }
-    const bool anyInvalid = levelReading == Reading::Invalid || coinReading == Reading::Invalid ||
-                            pumpkinReading == Reading::Invalid;
-    if (!anyInvalid) {
-        Hide();
-    }
+    Hide();
 }
 
 } // namespace brimvale::game

@@ -7,8 +7,9 @@
 namespace brimvale::game {
 
 // The tester's popup: sets the level (as the player counts it, from 1), the coins and the
-// seasonal currency. An empty field leaves its value alone; a field that is not a whole number
-// leaves it alone too and says so beside the field, and the popup stays open.
+// seasonal currency. An empty field leaves its value alone. A field that is not a whole number,
+// or a level below 1, says so beside the field; then nothing is applied and the popup stays
+// open, so the corrected fields are applied once, together, when OK is pressed again.
 class DebugPopup final : public Popup {
 public:
     struct Field {
@@ -28,6 +29,7 @@ public:
     void OnClickOKButton();
 
     static constexpr const char* NotANumber = "Not a whole number";
+    static constexpr const char* LevelBelowOne = "Levels start at 1";
 
 protected:
     void BeforeShow() override;

@@ -19,7 +19,9 @@ void ButtonCustom::OnPointerDown(const engine::PointerEvent&)
     if (onPress) {
         onPress();
     }
-    GetEngine().Tweens().Play(engine::ScaleTo(GetObject(), {0.9f, 0.9f}, 0.01f).SetEase(engine::Ease::OutQuint));
+    GetEngine().Tweens().Kill(press_, false);
+    press_ = GetEngine().Tweens().Play(
+        engine::ScaleTo(GetObject(), {0.9f, 0.9f}, 0.01f).SetEase(engine::Ease::OutQuint));
 }
 
 void ButtonCustom::OnPointerUp(const engine::PointerEvent&)
@@ -31,7 +33,7 @@ void ButtonCustom::OnPointerUp(const engine::PointerEvent&)
         sound->PlayOnce(SoundType::ButtonClick);
     }
     // The press tween may still be running: it must not shrink the button again afterwards.
-    GetEngine().Tweens().Kill(&GetObject(), false);
+    GetEngine().Tweens().Kill(press_, false);
     GetTransform().SetLocalScale(scaleOrigin);
     if (isMoveEnter && onClick) {
         onClick();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Vec2.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Control.h"
 
 namespace brimvale::game {
@@ -25,6 +26,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // Only the press is stopped on release: other tweens of the object (a video button's pulse)
+    // play on.
+    engine::TweenHandle press_;
 };
 
 } // namespace brimvale::game
