@@ -61,12 +61,21 @@ protected:
     static int EntriesFor(const std::string& name) { return std::stoi(name.substr(name.find(':') + 1)); }
 };
 
+// Player i's display name. Built by appending: GCC 12 at -O3 warns falsely on a literal put in
+// front of a temporary string.
+std::string PlayerName(int i) {
+    std::string name = "P";
+    name += std::to_string(i);
+    name += "|US";
+    return name;
+}
+
 TEST_P(PagingTest, PagesOfAHundredCoverTheTable) {
     const int count = EntriesFor(GetParam());
     Session viewer;
     for (int i = 0; i < count; ++i) {
         // Player i scores i, so the table reads count-1, count-2, ... 0.
-        viewer = Player("device-" + std::to_string(i), "P" + std::to_string(i) + "|US", "WORLD", i);
+        viewer = Player(std::string("device-").append(std::to_string(i)), PlayerName(i), "WORLD", i);
     }
     int expected = count - 1;
     for (int start = 0; start <= count + 100; start += 100) {
@@ -76,7 +85,7 @@ TEST_P(PagingTest, PagesOfAHundredCoverTheTable) {
         for (int k = 0; k < size; ++k) {
             EXPECT_EQ(page[k]["position"], start + k);
             EXPECT_EQ(page[k]["value"], expected);
-            EXPECT_EQ(page[k]["displayName"], "P" + std::to_string(expected) + "|US");
+            EXPECT_EQ(page[k]["displayName"], PlayerName(expected));
             --expected;
         }
     }
@@ -93,7 +102,7 @@ TEST_P(PagingTest, PagesOfAHundredCoverTheTable) {
 
 std::string PagingName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
-    name.replace(name.find(':'), 1, "_");
+    name[name.find(':')] = '_';
     return name;
 }
 
