@@ -77,6 +77,18 @@ TEST_F(DailyQuestsTest, KillsCountFromTheStoredCountAndAreStoredOnlyWithTheLevel
     EXPECT_EQ(Quest(DailyQuestType::WolfEnemy).NumberTemp(), 5) << "the next kill starts from the stored count";
 }
 
+TEST_F(DailyQuestsTest, KillsOnAListWhoseDayEndsInsideTheLevelDoNotComeBackWithIt)
+{
+    SetClock(Day(2, std::chrono::minutes(-1))); // the wolf list's last minute
+    Hooks().IncreaseDailyQuestByType(DailyQuestType::WolfEnemy, 1);
+    ASSERT_EQ(Quest(DailyQuestType::WolfEnemy).NumberTemp(), 1);
+    SetClock(Day(2, std::chrono::minutes(1)));
+    Data::SetIndexLevelCurrent(1); // today's list is stored, the wolves were yesterday's
+    SetClock(Day(8));              // the wolf list's next turn, in the same run
+    EXPECT_EQ(Quest(DailyQuestType::WolfEnemy).NumberTemp(), 0);
+    EXPECT_EQ(Quest(DailyQuestType::WolfEnemy).NumberCurrent(), 0);
+}
+
 TEST_F(DailyQuestsTest, LogInsVideosAndSkinsAreStoredAtOnceAndOtherDaysKindsNowhere)
 {
     // Day 2's list: LogIntoTheGame 1, Princess 2, WatchVideoReward 2, GetShield 3.

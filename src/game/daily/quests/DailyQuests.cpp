@@ -120,10 +120,14 @@ void DailyQuests::AnnounceIfDone(const DailyQuest& quest)
     GetEngine().After(ToastDelay, [] { EventController::QuestToastRequested().Raise(); }, Life());
 }
 
+// Every list, not only today's: counts left on a list whose day ended inside the level would
+// otherwise come back with that list a cycle later.
 void DailyQuests::ResetNumberTemp()
 {
-    for (DailyQuest& quest : DayCurrent()) {
-        quest.SetNumberTemp(0);
+    for (std::vector<DailyQuestRun>& day : runs_) {
+        for (DailyQuestRun& run : day) {
+            run.NumberTemp = 0;
+        }
     }
 }
 

@@ -32,7 +32,10 @@ public:
     std::optional<DailyQuest> GetItemByType(DailyQuestType type);
 
     void IncreaseByType(DailyQuestType type, std::int32_t value);
+    // Drops the running level's counts (a replay).
     void ResetNumberTemp();
+    // Stores today's running counts, then drops them all. Counts made on a list whose day ended
+    // inside the level are lost with it.
     void UpdateNumberCurrent();
     bool HasNoti();
     // The start of a day: clears yesterday's list (counts and claims), so it starts fresh when
