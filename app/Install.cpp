@@ -1,6 +1,7 @@
 #include "Install.h"
 
 #include "game/ads/AdsSetup.h"
+#include "game/daily/DailySetup.h"
 #include "game/level/LevelSetup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/progression/ProgressionSetup.h"
@@ -16,6 +17,7 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallAds(install);
     game::InstallLevel(install);
     game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
+    game::InstallDaily(install);
     game::InstallOnline(install, OnlinePopupTemplates());
 }
 

@@ -48,7 +48,9 @@ TEST(SaveFault, StoreLockedByAnotherProgramFailsTheSetAndTellsThePlayerUntilItSa
     TempDir dir;
     DriverProcess game(dir.Path());
     ASSERT_TRUE(SetInt(game, "COIN_TOTAL", 5)["ok"]) << game.Log();
-    ASSERT_TRUE(game.Send({{"cmd", "step"}, {"seconds", 1}})["ok"]);
+    // Past the loading screen: the home screen's arrival writes (the level reached), which would
+    // otherwise be the write that finds the store free again.
+    ASSERT_TRUE(game.Send({{"cmd", "step"}, {"seconds", 3}})["ok"]);
     EXPECT_EQ(Notice(game), "");
 
     {

@@ -60,18 +60,5 @@ TEST_F(ShippedConfigTest, UniverseHoldsEachWorldOnceWithCastlesToBuild) {
     EXPECT_EQ(assets_->universe.Worlds.size(), EnumCount<WorldType>);
 }
 
-// Run-time state of the quest and achievement records starts empty, whatever the file says.
-TEST_F(ShippedConfigTest, ProgressRecordsStartWithoutRunTimeState) {
-    for (const DailyQuestDay& day : assets_->dailyQuest.DailyQuestDays) {
-        for (const DailyQuestDayItem& item : day.DailyQuestDayItems) {
-            EXPECT_EQ(item.dailyQuestData, nullptr);
-            EXPECT_EQ(item.NumberTemp, 0);
-        }
-    }
-    for (const AchievementData& achievement : assets_->achievement.AchievementDatas) {
-        EXPECT_EQ(achievement.NumberTemp, 0);
-    }
-}
-
 } // namespace
 } // namespace brimvale::game

@@ -15,9 +15,8 @@ struct AchievementData {
     std::string Sprite;
     std::int32_t NumberTarget = 0;
     std::int32_t Bonus = 0; // coins paid on claim
-    // The running level's count. It lives in memory from 0 at every start and is never
-    // read from the file: an authored value would leak progress into every install.
-    std::int32_t NumberTemp = 0;
+    // The running level's count is kept by the achievements, in memory from 0 at every start,
+    // never here and never in the file: an authored value would leak progress into every install.
 };
 
 // A milestone: when the count of claimed achievements reaches Number, the n-th milestone

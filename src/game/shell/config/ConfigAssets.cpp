@@ -122,7 +122,7 @@ void ReadFields(ObjectReader& r, CountryConfig& c) {
     r.Required("CountryDatas", c.CountryDatas);
 }
 
-// NumberTemp is run-time state and deliberately not a field of the file.
+// The running level's count is run-time state and deliberately not a field of the file.
 void ReadFields(ObjectReader& r, AchievementData& d) {
     r.Required("Type", d.Type);
     r.Required("Id", d.Id);
@@ -148,7 +148,7 @@ void ReadFields(ObjectReader& r, DailyQuestData& d) {
     r.Required("Sprite", d.Sprite);
 }
 
-// dailyQuestData and NumberTemp are run-time state and deliberately not fields of the file.
+// The running count and the link to the kind are run-time state and deliberately not fields of the file.
 void ReadFields(ObjectReader& r, DailyQuestDayItem& d) {
     r.Required("Type", d.Type);
     r.Required("Id", d.Id);

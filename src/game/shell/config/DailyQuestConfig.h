@@ -15,18 +15,13 @@ struct DailyQuestData {
     std::string Sprite;
 };
 
-// One quest of one day's list.
+// One quest of one day's list. Its run-time state (the running level's count, the link to its
+// kind's text and icon) is kept by the daily quests, not here: the published assets are read-only.
 struct DailyQuestDayItem {
-    // The kind's text and icon in DailyQuestDatas of the same asset. Not authored: the
-    // daily quests link it each time they take a new day. It points into the owning
-    // DailyQuestConfig, which lives as long as the game and is never copied.
-    const DailyQuestData* dailyQuestData = nullptr;
     DailyQuestType Type = DailyQuestType::NormalEnemy;
     std::string Id; // prefix of the persistent keys; unique among quests, achievements and milestones
     std::int32_t NumberTarget = 0;
     std::int32_t Bonus = 0; // coins paid on claim
-    // The running level's count: in memory from 0 at every start, never read from the file.
-    std::int32_t NumberTemp = 0;
 };
 
 struct DailyQuestDay {

@@ -179,7 +179,12 @@ std::int32_t Data::TotalDays()
         return 0;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *start);
-    return static_cast<std::int32_t>(elapsed.count() / (24LL * 60 * 60 * 1000)); // truncates toward zero
+    // A clock set back before the first start stays on the first day: the stored date is kept,
+    // so the days run on from it once the clock is right again.
+    if (elapsed.count() < 0) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(elapsed.count() / (24LL * 60 * 60 * 1000));
 }
 
 std::optional<SkinData>& Data::SkinGift() { return Services().Slots.SkinGift; }

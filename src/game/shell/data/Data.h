@@ -85,8 +85,9 @@ public:
     static std::int32_t NumberCurrent();
     static void SetNumberCurrent(std::int32_t value);
 
-    // Whole days since the first start, truncated toward zero. A first-start date that no
-    // longer reads as a date counts as a first start now, and is written again.
+    // Whole days since the first start, truncated toward zero; 0 while the clock reads earlier
+    // than the first start. A first-start date that no longer reads as a date counts as a first
+    // start now, and is written again.
     static std::int32_t TotalDays();
 
     // --- hand-over slots -----------------------------------------------------------------

@@ -25,6 +25,8 @@ struct EventController {
     static Event<>& LoginSuccess() { return Services().Events.LoginSuccess; }
     static Event<>& FacebookSuccess() { return Services().Events.FacebookSuccess; }
     static Event<>& LuckySpinChanged() { return Services().Events.LuckySpinChanged; }
+    static Event<const QuestToastItem&>& DailyQuestCompleted() { return Services().Events.DailyQuestCompleted; }
+    static Event<>& QuestToastRequested() { return Services().Events.QuestToastRequested; }
 };
 
 } // namespace brimvale::game

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/shell/events/Event.h"
+#include "game/shell/events/QuestToastItem.h"
 
 namespace brimvale::game {
 
@@ -26,6 +27,10 @@ struct EventHub {
     Event<> LoginSuccess{"LoginSuccess"};
     Event<> FacebookSuccess{"FacebookSuccess"};
     Event<> LuckySpinChanged{"LuckySpinChanged"};
+    // A daily quest reached its target and its toast was not shown yet: the toast keeps the
+    // quest, and is asked to show it 0.1 s later (QuestToastRequested).
+    Event<const QuestToastItem&> DailyQuestCompleted{"DailyQuestCompleted"};
+    Event<> QuestToastRequested{"QuestToastRequested"};
 
     // Tells `observer` the name of every event raised (the driver's log uses it).
     void ObserveAll(const std::function<void(std::string_view)>& observer)
@@ -45,6 +50,8 @@ struct EventHub {
         LoginSuccess.SetObserver(observer);
         FacebookSuccess.SetObserver(observer);
         LuckySpinChanged.SetObserver(observer);
+        DailyQuestCompleted.SetObserver(observer);
+        QuestToastRequested.SetObserver(observer);
     }
 };
 

@@ -1,0 +1,47 @@
+#include "game/daily/WorldCompletion.h"
+
+#include "game/shell/data/Data.h"
+
+namespace brimvale::game::daily {
+
+// Read straight from the stage keys: the castles keep no state of their own beyond them, so this
+// agrees with whatever the castle screens build.
+bool IsWorldComplete(const WorldConfig& world)
+{
+    for (const CastleConfig& castle : world.Castles) {
+        for (const CastleLevel& stage : castle.Levels) {
+            if (!Data::GetBool(stage.Id, false)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+DailyQuestType CompleteQuestOf(WorldType world)
+{
+    switch (world) {
+    case WorldType::Earth: return DailyQuestType::CompleteEarth;
+    case WorldType::Desert: return DailyQuestType::CompleteDesert;
+    case WorldType::Inferno: return DailyQuestType::CompleteInferno;
+    case WorldType::Jade: return DailyQuestType::CompleteJade;
+    case WorldType::Olympus: return DailyQuestType::CompleteOlympus;
+    case WorldType::Iceland: return DailyQuestType::CompleteIceland;
+    }
+    return DailyQuestType::CompleteEarth;
+}
+
+AchievementType CompleteAchievementOf(WorldType world)
+{
+    switch (world) {
+    case WorldType::Earth: return AchievementType::CompleteEarth;
+    case WorldType::Desert: return AchievementType::CompleteDesert;
+    case WorldType::Inferno: return AchievementType::CompleteInferno;
+    case WorldType::Jade: return AchievementType::CompleteJade;
+    case WorldType::Olympus: return AchievementType::CompleteOlympus;
+    case WorldType::Iceland: return AchievementType::CompleteIceland;
+    }
+    return AchievementType::CompleteEarth;
+}
+
+} // namespace brimvale::game::daily
