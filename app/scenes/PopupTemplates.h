@@ -10,7 +10,7 @@ namespace brimvale::app {
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
 std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop
-std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
+std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
