@@ -138,12 +138,15 @@ void RankPopup::CheckButton()
     const int pageEnd = Page * RowsPerPage + RowsPerPage;
     SetShown(parts_.PreviousButton, Page > 0);
     SetShown(parts_.NextButton, pageEnd < loaded);
-    if (pageEnd < loaded || !askedAhead_.insert(pageEnd).second) {
+    // The read-ahead starts where the loaded entries end: on the last loaded page of a full
+    // hundred that is the next page's first entry; after a short answer it asks for the
+    // players that came since rather than skip them.
+    if (pageEnd < loaded || !askedAhead_.insert(loaded).second) {
         return;
     }
     const int load = load_;
     const engine::Handle<RankPopup> self = engine::HandleTo(this);
-    Playfab::GetLeaderboard(TableName, pageEnd, [self, load](const std::vector<LeaderboardEntry>& entries) {
+    Playfab::GetLeaderboard(TableName, loaded, [self, load](const std::vector<LeaderboardEntry>& entries) {
         if (!self || self->load_ != load || entries.empty()) {
             return;
         }
