@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <spdlog/spdlog.h>
+
 namespace brimvale::app {
 
 namespace {
@@ -65,8 +67,14 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         if (title.empty()) {
             throw std::runtime_error("setting \"backend.titleId\" is empty: the backend title the game logs in under");
         }
-        embeddedBackend_ = std::make_unique<EmbeddedBackend>(dataDir, title);
-        backend.Address = embeddedBackend_->Address();
+        // A data folder that cannot be written (full, read-only) must not stop the game: it
+        // plays on without a backend, as without network.
+        try {
+            embeddedBackend_ = std::make_unique<EmbeddedBackend>(dataDir, title);
+            backend.Address = embeddedBackend_->Address();
+        } catch (const std::exception& error) {
+            spdlog::error("{}; login and leaderboards are unavailable in this run", error.what());
+        }
     }
     backend_ = std::make_unique<platform::BackendClient>(engine.MainThread(), backend);
 
