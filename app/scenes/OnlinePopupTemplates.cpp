@@ -69,10 +69,12 @@ Handle<game::CountryInput> BuildCountryInput(Object& panel)
     ui::Label(currentRow, "Arrow", "\xE2\x96\xBC", ui::OnPanel(40), Place::TopLeft({rowSize.x - 100, 0}, {80, rowSize.y}))
         ->Style.Fill = ui::palette::TextMuted;
 
-    Handle<Object> modal = ui::Element(*input, "Modal", Place::TopLeft({0, rowSize.y + 8}, {rowSize.x, 600}));
+    // Tall enough for four and a half rows, so the list shows it goes on, and inside the panel.
+    const float modalHeight = 480;
+    Handle<Object> modal = ui::Element(*input, "Modal", Place::TopLeft({0, rowSize.y + 8}, {rowSize.x, modalHeight}));
     modal->AddComponent<Image>(ui::palette::Ink, 22);
-    Flat(*modal, "Well", colours::Well, 18, Place::TopLeft({6, 6}, {rowSize.x - 12, 588}));
-    Handle<Object> list = ui::Element(*modal, "List", Place::TopLeft({16, 16}, {rowSize.x - 32, 568}));
+    Flat(*modal, "Well", colours::Well, 18, Place::TopLeft({6, 6}, {rowSize.x - 12, modalHeight - 12}));
+    Handle<Object> list = ui::Element(*modal, "List", Place::TopLeft({16, 16}, {rowSize.x - 32, modalHeight - 32}));
     Handle<ScrollList> scroll = list->AddComponent<ScrollList>();
     Handle<Object> content = ui::Element(*list, "Content", Place::TopLeft({0, 0}, {rowSize.x - 32, 0}));
     Handle<VerticalLayout> layout = content->AddComponent<VerticalLayout>();
