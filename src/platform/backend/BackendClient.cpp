@@ -56,10 +56,14 @@ void BackendClient::Send(const std::string& what, std::string method, std::strin
     request.path = std::move(path);
     request.body = body.is_null() ? std::string() : body.dump();
     request.ticket = ticket_;
+    request.login = lastLogin_;
     request.reachable = reachable_;
     std::weak_ptr<bool> alive = alive_;
-    request.answer = [alive, answer = std::move(answer)](BackendAnswer result) {
+    request.answer = [this, alive, answer = std::move(answer)](BackendAnswer result, std::string renewed) {
         if (auto a = alive.lock(); a && *a) {
+            if (!renewed.empty()) {
+                ticket_ = std::move(renewed);
+            }
             answer(std::move(result));
         }
     };
@@ -83,14 +87,38 @@ void BackendClient::Run()
             request = std::move(queue_.front());
             queue_.pop_front();
         }
-        BackendAnswer answer = Exchange(request);
+        std::string renewed;
+        BackendAnswer answer = ExchangeRenewing(request, renewed);
         if (!answer.Ok) {
             spdlog::warn("backend {} {}: {}", request.method, request.path, answer.Error);
         }
-        request.work.Answer([answer = std::move(answer), done = std::move(request.answer)]() mutable {
-            done(std::move(answer));
-        });
+        request.work.Answer([answer = std::move(answer), renewed = std::move(renewed),
+                             done = std::move(request.answer)]() mutable { done(std::move(answer), std::move(renewed)); });
     }
+}
+
+BackendAnswer BackendClient::ExchangeRenewing(Request& request, std::string& renewed) const
+{
+    BackendAnswer answer = Exchange(request);
+    const bool ticketRefused = answer.Status == 401 && answer.Body.is_object() && answer.Body.contains("error") &&
+                               answer.Body["error"].is_object() &&
+                               answer.Body["error"].value("code", std::string()) == "invalid_ticket";
+    if (!ticketRefused || request.login.empty() || request.path == "/v1/login") {
+        return answer;
+    }
+    Request login;
+    login.method = "POST";
+    login.path = "/v1/login";
+    login.body = request.login;
+    const BackendAnswer loggedIn = Exchange(login);
+    const auto ticket = loggedIn.Ok ? loggedIn.Body.find("sessionTicket") : loggedIn.Body.end();
+    if (!loggedIn.Ok || ticket == loggedIn.Body.end() || !ticket->is_string()) {
+        return answer;
+    }
+    spdlog::info("backend session renewed");
+    renewed = ticket->get<std::string>();
+    request.ticket = renewed;
+    return Exchange(request);
 }
 
 BackendAnswer BackendClient::Exchange(const Request& request) const
@@ -141,11 +169,12 @@ BackendAnswer BackendClient::Exchange(const Request& request) const
 void BackendClient::Login(const std::string& customId, bool createAccount, Callback done)
 {
     const nlohmann::json body{{"titleId", TitleId}, {"customId", customId}, {"createAccount", createAccount}};
-    Send("login", "POST", "/v1/login", body, [this, done = std::move(done)](BackendAnswer answer) {
+    Send("login", "POST", "/v1/login", body, [this, body, done = std::move(done)](BackendAnswer answer) {
         if (answer.Ok) {
             const auto ticket = answer.Body.find("sessionTicket");
             if (ticket != answer.Body.end() && ticket->is_string()) {
                 ticket_ = ticket->get<std::string>();
+                lastLogin_ = body.dump();
             } else {
                 answer.Ok = false;
                 answer.Error = "the login's answer has no session ticket";

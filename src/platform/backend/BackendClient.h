@@ -37,6 +37,8 @@ struct BackendAnswer {
 // is for the main thread, and so are the callbacks.
 //
 // The session ticket of the last successful login is kept here and sent with every later call.
+// A call the server refuses for its ticket (expired after a day of play, say) logs in once more
+// as the last login did and is sent again, so a long session does not lose the backend.
 class BackendClient {
 public:
     using Callback = std::function<void(const BackendAnswer&)>;
@@ -70,19 +72,25 @@ private:
         std::string path;
         std::string body;
         std::string ticket;
+        // The body of the last login, to renew an expired ticket with; empty before one.
+        std::string login;
         bool reachable = true;
-        std::function<void(BackendAnswer)> answer;
+        // The answer, and the ticket of a login made on the way (empty if none).
+        std::function<void(BackendAnswer, std::string)> answer;
     };
 
     void Send(const std::string& what, std::string method, std::string path, const nlohmann::json& body,
               std::function<void(BackendAnswer)> answer);
     void Run();
     BackendAnswer Exchange(const Request& request) const;
+    // Exchange, and on a refused ticket a login and the request once more.
+    BackendAnswer ExchangeRenewing(Request& request, std::string& renewed) const;
 
     engine::TaskQueue* mainThread_;
     BackendOptions options_;
     bool reachable_ = true;
     std::string ticket_;
+    std::string lastLogin_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::mutex mutex_;

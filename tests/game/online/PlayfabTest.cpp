@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
+
 #include "game/online/BackendFixture.h"
 #include "game/online/playfab/Playfab.h"
 #include "game/shell/data/Data.h"
@@ -112,6 +114,21 @@ TEST_F(PlayfabTest, ACallWithoutALoginIsRefusedByTheServer)
     Settle();
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("401"), std::string::npos) << *failure;
+}
+
+TEST_F(PlayfabTest, ASessionTheServerNoLongerKnowsIsRenewedByLoggingInAgain)
+{
+    EXPECT_EQ(LogInAs("Ann|US"), std::nullopt);
+    // What a ticket past its expiry looks like to the server: no session for it.
+    SQLite::Database(folder / "backend.db", SQLite::OPEN_READWRITE).exec("DELETE FROM sessions");
+    std::optional<std::string> failure;
+    bool posted = false;
+    Playfab::UpdateScore("WORLD", 3, [&] { posted = true; }, [&](const std::string& e) { failure = e; });
+    Settle();
+    EXPECT_TRUE(posted) << failure.value_or("");
+    Playfab::UpdateScore("WORLD", 4, {}); // the renewed ticket is the one sent from now on
+    Settle();
+    EXPECT_EQ(storage->Leaderboard(Title, "WORLD", 0, 1).at(0).Value, 4);
 }
 
 TEST_F(PlayfabTest, IsTop100AnswersForPosition99AndNotForPosition100)
