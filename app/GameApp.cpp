@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Install.h"
+#include "game/online/login/PackagedCountries.h"
 #include "game/shell/data/Constants.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DeviceClock.h"
@@ -80,6 +81,10 @@ GameApp::GameApp(const LaunchOptions& options)
     social_ = std::make_unique<platform::DesktopSocialNetwork>();
     services_->Social = social_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
+    // The picker lists every country of the packaged data, not a list typed by hand.
+    config_.country = game::LoadPackagedCountries(
+        services_->Settings.GetOr("countries.isoCodes", "/usr/share/iso-codes/json/iso_3166-1.json"),
+        services_->Settings.GetOr("countries.flags", "/usr/share/flags/countries/16x11"));
     outside_ = std::make_unique<OutsideServices>(*engine_, *services_, dataDir, AssetDirectory(options));
     install_ = std::make_unique<game::SubsystemInstall>(*services_);
     auto skeletons =

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <spdlog/spdlog.h>
+
 namespace brimvale::app {
 
 namespace {
@@ -56,11 +58,32 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         remoteConfig_->UseFile(path.is_absolute() ? path : assetDir / path);
     }
 
+    platform::BackendOptions backend;
+    backend.Address = settings.GetOr("backend.address", "");
+    backend.ConnectSeconds = NumberSetting(settings, "backend.connectSeconds", backend.ConnectSeconds, 0.1, 600);
+    backend.ReadSeconds = NumberSetting(settings, "backend.readSeconds", backend.ReadSeconds, 0.1, 600);
+    if (backend.Address.empty()) {
+        const std::string title = settings.GetOr("backend.titleId", "");
+        if (title.empty()) {
+            throw std::runtime_error("setting \"backend.titleId\" is empty: the backend title the game logs in under");
+        }
+        // A data folder that cannot be written (full, read-only) must not stop the game: it
+        // plays on without a backend, as without network.
+        try {
+            embeddedBackend_ = std::make_unique<EmbeddedBackend>(dataDir, title);
+            backend.Address = embeddedBackend_->Address();
+        } catch (const std::exception& error) {
+            spdlog::error("{}; login and leaderboards are unavailable in this run", error.what());
+        }
+    }
+    backend_ = std::make_unique<platform::BackendClient>(engine.MainThread(), backend);
+
     services.BannerVideoAds = bannerVideo_.get();
     services.MediationAds = mediation_.get();
     services.Analytics = analytics_.get();
     services.Attribution = attribution_.get();
     services.RemoteConfig = remoteConfig_.get();
+    services.Backend = backend_.get();
 }
 
 OutsideServices::~OutsideServices()
@@ -70,6 +93,7 @@ OutsideServices::~OutsideServices()
     services_->Analytics = nullptr;
     services_->Attribution = nullptr;
     services_->RemoteConfig = nullptr;
+    services_->Backend = nullptr;
 }
 
 } // namespace brimvale::app

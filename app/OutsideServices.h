@@ -5,11 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "game/shell/Services.h"
+#include "EmbeddedBackend.h"
 #include "platform/ads/BannerVideoNetwork.h"
 #include "platform/ads/LocalAdSupply.h"
 #include "platform/ads/MediationNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/remote/RemoteConfigService.h"
 
 namespace brimvale::app {
@@ -21,6 +23,11 @@ namespace brimvale::app {
 //   analytics.address, attribution.address   batches are also posted there (empty: file only)
 //   remote.config.address                    fetch from here, else from
 //   remote.config.file                       a file, relative to the assets folder
+//   backend.address                          the game's backend server, "http://HOST:PORT";
+//                                            empty: the server's code runs inside the game on
+//                                            a loopback port (EmbeddedBackend)
+//   backend.titleId                          the backend title the game logs in under
+//   backend.connectSeconds, backend.readSeconds  the backend client's timeouts
 class OutsideServices {
 public:
     OutsideServices(engine::Engine& engine, game::GameServices& services, const std::filesystem::path& dataDir,
@@ -37,6 +44,9 @@ private:
     std::unique_ptr<platform::AnalyticsService> analytics_;
     std::unique_ptr<platform::AttributionService> attribution_;
     std::unique_ptr<platform::RemoteConfigService> remoteConfig_;
+    // The client goes first: it waits for its request under way, which the server answers.
+    std::unique_ptr<EmbeddedBackend> embeddedBackend_;
+    std::unique_ptr<platform::BackendClient> backend_;
 };
 
 } // namespace brimvale::app

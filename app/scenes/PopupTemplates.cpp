@@ -3,7 +3,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "game/online/remote/UpdatePopup.h"
 #include "game/progression/coins/ShopPopup.h"
 #include "game/progression/win/CongratPopup.h"
 #include "game/progression/win/GiftPopup.h"
@@ -139,11 +138,6 @@ std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engin
             "CongratPopup", [skeletons](Object& parent) { return BuildCongratPopup(parent, *skeletons); }),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
-}
-
-std::vector<game::PopupTemplate> OnlinePopupTemplates()
-{
-    return {game::PopupTemplate::Of<game::UpdatePopup>("UpdatePopup", BuildUpdatePopup)};
 }
 
 } // namespace brimvale::app

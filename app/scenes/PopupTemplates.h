@@ -14,7 +14,7 @@ namespace brimvale::app {
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
 std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop
     std::shared_ptr<engine::SkeletonDataCache> skeletons); // the characters the gift and congratulation show
-std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
+std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

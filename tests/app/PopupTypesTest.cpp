@@ -22,9 +22,9 @@ const std::set<std::string> PopupsOfFeaturesToCome = {
     "WorldPopup",       "CastlePopup",       "WorldCollectPopup",          "LibraryPopup",
     "LibraryItemInfoPopup", "SkinHeroPopup", "SkinPrincessPopup",          "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup", "DailyRewardPopup",
-    "LuckySpinPopup",   "RankPopup",         "HLWPopup",                   "HLWRankPopup",
+    "LuckySpinPopup",   "HLWPopup",          "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
-    "LoginPopup",       "RatingPopup",
+    "RatingPopup",
 };
 
 std::string Join(const std::vector<std::string>& names)

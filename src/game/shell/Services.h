@@ -19,6 +19,7 @@
 
 namespace brimvale::platform {
 class AnalyticsService;
+class BackendClient;
 class AttributionService;
 class RemoteConfigService;
 class BannerVideoNetwork;
@@ -84,6 +85,8 @@ public:
     platform::RemoteConfigService* RemoteConfig = nullptr;
     platform::BannerVideoNetwork* BannerVideoAds = nullptr;
     platform::MediationNetwork* MediationAds = nullptr;
+    // The game's backend server (accounts and leaderboards); none: every backend call fails.
+    platform::BackendClient* Backend = nullptr;
     // The name of the level instance now loaded; the level events of analytics report it. Set by
     // the level loop, which sits above the analytics facade.
     std::string LevelInstanceName;

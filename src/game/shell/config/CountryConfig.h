@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brimvale::game {
@@ -15,6 +16,10 @@ struct CountryData {
 // regions that are not listed.
 struct CountryConfig {
     std::vector<CountryData> CountryDatas;
+
+    // The first entry whose code is `countryCode` in upper case, else the first "US" entry, else
+    // none.
+    const CountryData* GetDataByCode(std::string_view countryCode) const;
 };
 
 } // namespace brimvale::game
