@@ -379,7 +379,7 @@ def scenery(key, w):
     front = []
     if key == "earth":
         out += [cloud(220, 330, 1.1), cloud(820, 420, 0.9), cloud(560, 250, 0.7, opacity=0.7)]
-        out.append('<circle cx="160" cy="180" r="260" fill="#FFF6C8" fill-opacity="0.25"/>\n')
+        out.append('<circle cx="180" cy="330" r="300" fill="#FFF6C8" fill-opacity="0.22"/>\n')
         for x, y, s in [(60, 1000, 1.1), (1030, 980, 1.0), (120, 1420, 1.3), (980, 1440, 1.2), (640, 1420, 0.9)]:
             front.append(tree(x, y, s, "#4DAF45", "#2F7A2E"))
         for x, y in [(180, 1350), (300, 1500), (760, 1480), (560, 1530), (900, 1560)]:
@@ -399,7 +399,7 @@ def scenery(key, w):
         out.append(f'<path d="M0 560 L140 420 L260 520 L400 380 L520 500 L660 360 L800 480 L940 400 L1080 520 L1080 760 L0 760 Z" fill="#4A1E32"/>\n')
         for x, y in [(140, 420), (400, 380), (660, 360), (940, 400)]:
             out.append(f'<path d="M{x - 20} {y + 30} Q{x} {y - 40} {x + 20} {y + 30} Z" fill="#FF7A3A" fill-opacity="0.8"/>\n')
-        front.append('<path d="M0 1390 Q200 1340 380 1400 T760 1380 T1080 1420 L1080 1450 Q880 1420 760 1420 T380 1440 T0 1430 Z" '
+        front.append('<path d="M0 1500 Q200 1450 380 1510 T760 1490 T1080 1530 L1080 1560 Q880 1530 760 1530 T380 1550 T0 1540 Z" '
                    'fill="#FF8A1F" stroke="#FFC928" stroke-width="6"/>\n')
         for x, y in [(120, 300), (300, 200), (700, 260), (900, 180), (560, 150)]:
             out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#FFC928" fill-opacity="0.8"/>\n')
@@ -414,7 +414,7 @@ def scenery(key, w):
             front.append(f'<circle cx="{x}" cy="{y}" r="18" fill="#FFB3C8" stroke="#E0507A" stroke-width="3"/>\n')
     elif key == "olympus":
         out += [cloud(200, 380, 1.3), cloud(860, 300, 1.1), cloud(540, 180, 0.8, opacity=0.8)]
-        out.append('<circle cx="540" cy="260" r="300" fill="#FFF6C8" fill-opacity="0.25"/>\n')
+        out.append('<circle cx="540" cy="420" r="330" fill="#FFF6C8" fill-opacity="0.22"/>\n')
         front += [cloud(120, 1020, 1.2), cloud(980, 1040, 1.1)]
         for x in (60, 1020):
             front.append(f'<rect x="{x - 22}" y="1300" width="44" height="240" rx="6" fill="#FFFFFF" stroke="#C4BBA8" stroke-width="5"/>'
@@ -469,7 +469,7 @@ def card(key, w):
 def plot():
     body = ('<ellipse cx="150" cy="70" rx="140" ry="40" fill="#8A5A2E" fill-opacity="0.45"/>\n'
             '<ellipse cx="150" cy="66" rx="124" ry="32" fill="#B87238" fill-opacity="0.55"/>\n')
-    for x, y in [(40, 62), (260, 62), (150, 30), (150, 98)]:
+    for x, y in [(40, 62), (260, 62), (150, 34)]:  # none in front: a castle on the plot hides them
         body += line(x, y, x, y - 34, BROWN, 7) + f'<rect x="{x - 12}" y="{y - 46}" width="24" height="14" rx="4" fill="#FFC928" stroke="{BROWN}" stroke-width="3"/>\n'
     body += (f'<path d="M40 28 L150 -4 L260 28" stroke="#FFFFFF" stroke-width="3" fill="none" stroke-dasharray="8 8" stroke-opacity="0.8"/>\n')
     return svg(300, 120, body)
