@@ -79,7 +79,7 @@ game::World::SmokeRecipe BuildSmoke()
     game::World::SmokeRecipe smoke;
     smoke.Sprite = "effects/smoke.svg";
     ParticleSettings& s = smoke.Settings;
-    s.Burst = 28;
+    s.Burst = 22;
     s.Duration = 0.05f;
     s.Lifetime = 1.1f;
     s.LifetimeSpread = 0.4f;
@@ -91,7 +91,7 @@ game::World::SmokeRecipe BuildSmoke()
     s.StartSize = 110;
     s.EndSize = 200;
     s.SpinSpread = 60;
-    s.StartColor = Color::White();
+    s.StartColor = Color::White().WithAlpha(0.9f);
     s.EndColor = Color::White().WithAlpha(0);
     return smoke;
 }

@@ -87,7 +87,11 @@ void World::FinishBuild(std::int32_t castleIndex)
 {
     building_ = false;
     Reset();
-    engine::Object& castle = Castles[castleIndex]->GetObject();
+    engine::Image* image = Castles[castleIndex].Get();
+    if (image == nullptr) {
+        return;
+    }
+    engine::Object& castle = image->GetObject();
     engine::Object& layer = castle.Parent() != nullptr ? *castle.Parent() : GetObject();
     engine::Handle<engine::Object> smoke = layer.CreateChild("Smoke");
     smoke->AddComponent<engine::UiRect>()->Anchor({0, 0}, {0.5f, 0.5f}, {10, 10});

@@ -40,6 +40,7 @@ void WorldPopup::AfterInstantiate()
 void WorldPopup::Reset()
 {
     const WorldType current = Data::WorldCurrent();
+    worldCurrent_ = {};
     for (const engine::Handle<World>& view : Worlds) {
         World* world = view.Get();
         if (world == nullptr) {
