@@ -457,7 +457,7 @@ def card(key, w):
         '<rect x="6" y="12" width="368" height="222" rx="30" fill="#10182F" fill-opacity="0.25"/>\n',
         f'<rect x="4" y="4" width="372" height="224" rx="30" fill="url(#sky)" stroke="{INK}" stroke-width="8"/>\n',
         f'<path d="M8 150 Q100 120 190 140 T372 130 L372 200 Q372 224 346 224 L34 224 Q8 224 8 200 Z" fill="url(#near)"/>\n',
-        f'<g transform="translate(192 64) scale(0.4)">{inner}</g>\n',
+        f'<g transform="translate(224 80) scale(0.36)">{inner}</g>\n',
         f'<rect x="4" y="4" width="372" height="224" rx="30" fill="none" stroke="{INK}" stroke-width="8"/>\n',
         '<rect x="30" y="14" width="320" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.3"/>\n',
     ]
