@@ -372,6 +372,12 @@ def tree(x, y, s, leaf, dark):
             f'<circle cx="{x - 10 * s:.0f}" cy="{y - 62 * s:.0f}" r="{10 * s:.0f}" fill="#FFFFFF" fill-opacity="0.25"/>\n')
 
 
+def sun(cx, cy):
+    return (f'<circle cx="{cx}" cy="{cy}" r="190" fill="#FFF6C8" fill-opacity="0.25"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="130" fill="#FFF6C8" fill-opacity="0.35"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="82" fill="#FFF3B0"/>\n')
+
+
 def scenery(key, w):
     """Decorations of each world, kept away from the castles' places and the buttons' band: what
     stands behind the hills (sky, mountains) and what stands on them (trees, flowers)."""
@@ -379,7 +385,7 @@ def scenery(key, w):
     front = []
     if key == "earth":
         out += [cloud(220, 330, 1.1), cloud(820, 420, 0.9), cloud(560, 250, 0.7, opacity=0.7)]
-        out.append('<circle cx="180" cy="330" r="300" fill="#FFF6C8" fill-opacity="0.22"/>\n')
+        out.insert(0, sun(170, 330))
         for x, y, s in [(60, 1000, 1.1), (1030, 980, 1.0), (120, 1420, 1.3), (980, 1440, 1.2), (640, 1420, 0.9)]:
             front.append(tree(x, y, s, "#4DAF45", "#2F7A2E"))
         for x, y in [(180, 1350), (300, 1500), (760, 1480), (560, 1530), (900, 1560)]:
@@ -414,7 +420,7 @@ def scenery(key, w):
             front.append(f'<circle cx="{x}" cy="{y}" r="18" fill="#FFB3C8" stroke="#E0507A" stroke-width="3"/>\n')
     elif key == "olympus":
         out += [cloud(200, 380, 1.3), cloud(860, 300, 1.1), cloud(540, 180, 0.8, opacity=0.8)]
-        out.append('<circle cx="540" cy="420" r="330" fill="#FFF6C8" fill-opacity="0.22"/>\n')
+        out.insert(0, sun(860, 520))
         front += [cloud(120, 1020, 1.2), cloud(980, 1040, 1.1)]
         for x in (60, 1020):
             front.append(f'<rect x="{x - 22}" y="1300" width="44" height="240" rx="6" fill="#FFFFFF" stroke="#C4BBA8" stroke-width="5"/>'
