@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/loop/GameController.h"
+#include "game/progression/coins/CoinTotal.h"
 #include "game/level/loop/LevelController.h"
 #include "game/level/loop/LevelCurrent.h"
 #include "game/level/loop/Target.h"
@@ -119,6 +120,23 @@ void BuildGame(Engine& engine, const SceneContext& context)
 
     ui::RoundButton(*canvas, "HomeButton", "icons/home.svg", "", Place{{0, 1}, {0, 1}, {40, -60}, {140, 140}},
                     [&engine] { engine.LoadScene(std::string(game::Constants::HomeScene)); });
+    // The wallet and what it buys, without leaving the level.
+    Handle<Object> coins = ui::Element(*canvas, "CoinCounter", Place::TopLeft({40, 80}, {300, 92}));
+    coins->AddComponent<Image>("ui/coin_counter.svg");
+    ui::Picture(*coins, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {94, 94}));
+    Handle<Text> coinText = ui::Label(*coins, "Amount", "0", ui::OnButton(42), Place::TopLeft({92, 0}, {138, 86}));
+    coins->AddComponent<game::CoinTotal>(coinText);
+    auto onController = [](void (game::GameController::*click)()) {
+        return [click] {
+            if (game::GameController* controller = game::GameController::Instance()) {
+                (controller->*click)();
+            }
+        };
+    };
+    ui::RoundButton(*canvas, "CastleButton", "icons/castle.svg", "", Place{{1, 1}, {1, 1}, {-40, -60}, {140, 140}},
+                    onController(&game::GameController::OnClickCastleButton));
+    ui::RoundButton(*canvas, "ShopButton", "icons/shop.svg", "", Place{{1, 1}, {1, 1}, {-200, -60}, {140, 140}},
+                    onController(&game::GameController::OnClickShopButton));
 
     game::LevelAssets assets(context.assetDir.empty() ? std::filesystem::path(BRIMVALE_ASSET_DIR) : context.assetDir);
     assets.TestLevel = context.testLevel;

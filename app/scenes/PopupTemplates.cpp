@@ -129,7 +129,7 @@ std::vector<game::PopupTemplate> ShellPopupTemplates()
 
 std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons)
 {
-    return {
+    std::vector<game::PopupTemplate> templates{
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
         game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
         game::PopupTemplate::Of<game::GiftPopup>(
@@ -138,6 +138,9 @@ std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engin
             "CongratPopup", [skeletons](Object& parent) { return BuildCongratPopup(parent, *skeletons); }),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
+    std::vector<game::PopupTemplate> castles = CastlePopupTemplates();
+    templates.insert(templates.end(), castles.begin(), castles.end());
+    return templates;
 }
 
 } // namespace brimvale::app

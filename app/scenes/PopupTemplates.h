@@ -12,12 +12,14 @@ namespace brimvale::app {
 // The look of each subsystem's popups, handed to its install function (the game's popup
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
-std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop
+std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop, castles
     std::shared_ptr<engine::SkeletonDataCache> skeletons); // the characters the gift and congratulation show
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
+// The world, build and world selection screens (CastlePopupTemplates.cpp).
+std::vector<game::PopupTemplate> CastlePopupTemplates();
 // The shop's builder (ShopPopupTemplate.cpp).
 engine::Handle<game::Popup> BuildShopPopup(engine::Object& parent);
 // The end-of-level screens and the gift and congratulation they lead to (WinPopupTemplates.cpp).

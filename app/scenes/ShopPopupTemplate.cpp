@@ -42,6 +42,13 @@ Handle<game::Popup> BuildShopPopup(Object& parent)
     spinner->AddComponent<Image>(Color::Hex(0x10182F, 0.45f), 55);
     button.AddComponent<game::ButtonAd>(video, spinner);
 
+    popup->MoreCoinsButton = button.Self();
+    Handle<Text> notice = ui::Label(*panel, "LimitNotice", "That's all the free coins for today.\nCome back tomorrow!",
+                                    ui::OnPanel(40), Place{{0.5f, 1}, {0.5f, 1}, {0, -60}, {760, 190}});
+    notice->Style.Wrap = true;
+    notice->GetObject().SetActive(false);
+    popup->LimitNotice = notice->GetObject().Self();
+
     ui::CloseButton(*panel, popup);
     return popup;
 }

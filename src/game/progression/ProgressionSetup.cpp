@@ -1,5 +1,6 @@
 #include "game/progression/ProgressionSetup.h"
 
+#include "game/progression/castles/UniverseReport.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
@@ -14,6 +15,7 @@ void InstallProgression(SubsystemInstall& install, std::vector<PopupTemplate> po
     services.Hooks.ResetPrincessSkins = [] { SkinCollection::Reset(ConfigController::Princess()); };
     engine::Engine* engine = &services.Engine();
     services.Hooks.CoinsFlying = [engine] { return CoinGeneration::AnyFlying(*engine); };
+    install.AddState("castles", [] { return UniverseReport(); });
     install.AddPopups(std::move(popups));
 }
 

@@ -114,6 +114,16 @@ const BrokenCase kBrokenCases[] = {
      Edit("universe.json", [](Json& j) { j["Worlds"][1]["Castles"][0]["Levels"][2]["Id"] = j["Worlds"][0]["Castles"][0]["Levels"][0]["Id"]; }),
      "{dir}/universe.json: field \"Worlds[1].Castles[0].Levels[2].Id\": \"CASTLE_EARTH_0_0\" is already the id of "
      "{dir}/universe.json field \"Worlds[0].Castles[0].Levels[0].Id\""},
+    {"StageIdIsAStoreKey", Edit("universe.json", [](Json& j) { j["Worlds"][2]["Castles"][4]["Levels"][1]["Id"] = "COIN_TOTAL"; }),
+     "{dir}/universe.json: field \"Worlds[2].Castles[4].Levels[1].Id\": \"COIN_TOTAL\" is a stage's built flag and "
+     "would share its stored value with a key of the player store"},
+    {"StageIdIsASkinId", Edit("universe.json", [](Json& j) { j["Worlds"][0]["Castles"][1]["Levels"][0]["Id"] = "HERO_SKIN_KNIGHT"; }),
+     "{dir}/universe.json: field \"Worlds[0].Castles[1].Levels[0].Id\": \"HERO_SKIN_KNIGHT\" is a stage's built flag and "
+     "would share its stored value with the id of the hero skin \"hero_knight\""},
+    {"StageIdInAComposedKeyFamily",
+     Edit("universe.json", [](Json& j) { j["Worlds"][0]["Castles"][0]["Levels"][0]["Id"] = "DAILY_QUEST_1_1Claimed"; }),
+     "{dir}/universe.json: field \"Worlds[0].Castles[0].Levels[0].Id\": \"DAILY_QUEST_1_1Claimed\" is a stage's built flag "
+     "and would share its stored value with the keys of the daily quest \"DAILY_QUEST_1_1\""},
     {"MalformedCountryCode", Edit("country.json", [](Json& j) { j["CountryDatas"][3]["Code"] = "bgd"; }),
      "{dir}/country.json: field \"CountryDatas[3].Code\": expected two upper-case letters, got \"bgd\""},
     {"NoFallbackCountry",

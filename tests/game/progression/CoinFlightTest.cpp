@@ -203,3 +203,33 @@ TEST_F(ShopTest, PaysFiveHundredOnlyForAVideoWatchedToTheEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShopTest, PaysAFewVideosADayAndMoreOnTheNextDay)
+{
+    ads->Init();
+    Data::SetCoinTotal(0);
+    auto watch = [&] {
+        engine.Advance(LoadSeconds + 0.1);
+        shop->OnClickMoreCoins();
+        if (!AdShowing()) {
+            return;
+        }
+        engine.Advance(VideoSeconds + 0.1);
+        CloseAd();
+        engine.Advance(0.2);
+    };
+    for (int video = 0; video < ShopPopup::VideosPerDay + 2; ++video) {
+        watch();
+    }
+    EXPECT_EQ(Data::CoinTotal(), ShopPopup::CoinsPerVideo * ShopPopup::VideosPerDay);
+    EXPECT_EQ(ShopPopup::VideosLeftToday(), 0);
+
+    engine.Wall().Set(engine.Wall().Now() + std::chrono::hours(24));
+    EXPECT_EQ(ShopPopup::VideosLeftToday(), ShopPopup::VideosPerDay);
+    watch();
+    EXPECT_EQ(Data::CoinTotal(), ShopPopup::CoinsPerVideo * (ShopPopup::VideosPerDay + 1));
+}
+
+} // namespace

@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/shell/config/ConfigAssets.h"
 #include "game/shell/config/StrictJson.h"
+#include "game/shell/data/Constants.h"
 
 namespace brimvale::game {
 
@@ -46,7 +49,64 @@ private:
     std::map<std::string, JsonLocation> owners_;
 };
 
-void CheckUniverse(const UniverseConfig& universe, const JsonLocation& file) {
+// The keys a castle stage's id could collide with: the store's own keys, the skins' ids, and the
+// families composed from a prefix (the daily reward's days, the counters, and every key an
+// achievement, milestone or quest builds from its id). Each names its owner for the message.
+class OtherStoreKeys {
+public:
+    explicit OtherStoreKeys(const ConfigAssets& assets)
+    {
+        for (std::string_view key : {Constants::INDEX_LEVEL_CURRENT, Constants::COIN_TOTAL, Constants::SOUND_STATE,
+                                     Constants::MUSIC_STATE, Constants::VIBRATE_STATE, Constants::SKIN_HERO_CURRENT,
+                                     Constants::SKIN_PRINCESS_CURRENT, Constants::WORLD_CURRENT,
+                                     Constants::DAILY_REWARD_CURRENT, Constants::DATE_TIME_START,
+                                     Constants::PERCENT_PROGRESS_GIFT, Constants::JOIN_FB_PROGRESS,
+                                     Constants::PLAYER_ID, Constants::CUSTOM_ID, Constants::DONT_SHOW_UPDATE_AGAIN,
+                                     Constants::BUILD_FIRST_KINGDOM_ITEM, Constants::CLAIM_FIRST_DAILY_QUEST,
+                                     Constants::SHOP_VIDEO_DAY, Constants::SHOP_VIDEO_COUNT}) {
+            exact_.emplace(std::string(key), "a key of the player store");
+        }
+        for (const SkinData& skin : assets.hero.SkinDatas) {
+            exact_.emplace(skin.Id, "the id of the hero skin \"" + skin.SkinName + "\"");
+        }
+        for (const SkinData& skin : assets.princess.SkinDatas) {
+            exact_.emplace(skin.Id, "the id of the princess skin \"" + skin.SkinName + "\"");
+        }
+        prefixes_.emplace_back(std::string(Constants::DAILY_REWARD), "the daily reward's day keys");
+        prefixes_.emplace_back(std::string(Constants::NUMBER_CURRENT), "the counters' keys");
+        for (const AchievementData& achievement : assets.achievement.AchievementDatas) {
+            prefixes_.emplace_back(achievement.Id, "the keys of the achievement \"" + achievement.Id + "\"");
+        }
+        for (const AchievementTargetData& milestone : assets.achievement.AchievementTargetDatas) {
+            prefixes_.emplace_back(milestone.Id, "the keys of the milestone \"" + milestone.Id + "\"");
+        }
+        for (const DailyQuestDay& day : assets.dailyQuest.DailyQuestDays) {
+            for (const DailyQuestDayItem& quest : day.DailyQuestDayItems) {
+                prefixes_.emplace_back(quest.Id, "the keys of the daily quest \"" + quest.Id + "\"");
+            }
+        }
+    }
+
+    // What the id collides with, or empty.
+    std::string Clash(const std::string& id) const
+    {
+        if (const auto it = exact_.find(id); it != exact_.end()) {
+            return it->second;
+        }
+        for (const auto& [prefix, owner] : prefixes_) {
+            if (!prefix.empty() && id.starts_with(prefix)) {
+                return owner;
+            }
+        }
+        return {};
+    }
+
+private:
+    std::map<std::string, std::string> exact_;
+    std::vector<std::pair<std::string, std::string>> prefixes_;
+};
+
+void CheckUniverse(const UniverseConfig& universe, const OtherStoreKeys& otherKeys, const JsonLocation& file) {
     const JsonLocation worlds = file.Field("Worlds");
     if (!universe.DefaultWorldType()) {
         FailAt(worlds, "no world has LevelUnlock 0, so a new player has no world to stand in");
@@ -64,8 +124,13 @@ void CheckUniverse(const UniverseConfig& universe, const JsonLocation& file) {
         for (std::size_t c = 0; c < world.Castles.size(); ++c) {
             const auto& stages = world.Castles[c].Levels;
             for (std::size_t s = 0; s < stages.size(); ++s) {
-                stageIds.Claim(stages[s].Id,
-                               worlds.Element(w).Field("Castles").Element(c).Field("Levels").Element(s).Field("Id"));
+                const JsonLocation at =
+                    worlds.Element(w).Field("Castles").Element(c).Field("Levels").Element(s).Field("Id");
+                stageIds.Claim(stages[s].Id, at);
+                if (const std::string clash = otherKeys.Clash(stages[s].Id); !clash.empty()) {
+                    FailAt(at, "\"" + stages[s].Id + "\" is a stage's built flag and would share its stored value with " +
+                                   clash);
+                }
             }
         }
     }
@@ -151,7 +216,7 @@ void CheckConfigAssets(const ConfigAssets& assets, const std::filesystem::path& 
     const JsonLocation heroFile = FileOf(configDir, config_files::Hero);
     CheckDefaultSkin(assets.hero, heroFile);
     CheckDefaultSkin(assets.princess, FileOf(configDir, config_files::Princess));
-    CheckUniverse(assets.universe, FileOf(configDir, config_files::Universe));
+    CheckUniverse(assets.universe, OtherStoreKeys(assets), FileOf(configDir, config_files::Universe));
     CheckCountries(assets.country, FileOf(configDir, config_files::Country));
     CheckDailyRewards(assets.dailyReward, assets.hero, FileOf(configDir, config_files::DailyReward), heroFile);
     // Achievements, milestones and daily quests build their keys the same way

@@ -27,6 +27,9 @@ struct Constants {
     static constexpr std::string_view BUILD_FIRST_KINGDOM_ITEM = "BUILD_FIRST_KINGDOM_ITEM";
     static constexpr std::string_view CLAIM_FIRST_DAILY_QUEST = "CLAIM_FIRST_DAILY_QUEST";
     static constexpr std::string_view NUMBER_CURRENT = "NUMBER_CURRENT";
+    // The shop's free-coin videos: the day counted (Data::TotalDays) and how many paid on it.
+    static constexpr std::string_view SHOP_VIDEO_DAY = "SHOP_VIDEO_DAY";
+    static constexpr std::string_view SHOP_VIDEO_COUNT = "SHOP_VIDEO_COUNT";
 
     // Screens
     static constexpr std::string_view LoadingScene = "LoadingScene";
