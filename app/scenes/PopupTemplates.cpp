@@ -130,13 +130,17 @@ std::vector<game::PopupTemplate> ShellPopupTemplates()
 
 std::vector<game::PopupTemplate> ProgressionPopupTemplates()
 {
-    return {
+    std::vector<game::PopupTemplate> templates{
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
         game::PopupTemplate::Of<game::LosePopup>("LosePopup", BuildLosePopup),
         game::PopupTemplate::Of<game::GiftPopup>("GiftPopup", BuildGiftPopup),
         game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
+    for (game::PopupTemplate& library : LibraryPopupTemplates()) {
+        templates.push_back(std::move(library));
+    }
+    return templates;
 }
 
 std::vector<game::PopupTemplate> OnlinePopupTemplates()

@@ -9,7 +9,7 @@ namespace brimvale::app {
 // The look of each subsystem's popups, handed to its install function (the game's popup
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
-std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop
+std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop, library
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
@@ -21,5 +21,7 @@ engine::Handle<game::Popup> BuildWinPopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildLosePopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent);
+// The enemy library and its locked entry's popup (LibraryPopupTemplates.cpp).
+std::vector<game::PopupTemplate> LibraryPopupTemplates();
 
 } // namespace brimvale::app

@@ -18,8 +18,8 @@ namespace {
 // The popups of features not built yet: the game shows them by type and nothing happens. A
 // feature that installs its popup takes it off this list.
 const std::set<std::string> PopupsOfFeaturesToCome = {
-    "WorldPopup",       "CastlePopup",       "WorldCollectPopup",          "LibraryPopup",
-    "LibraryItemInfoPopup", "SkinHeroPopup", "SkinPrincessPopup",          "DailyQuestPopup",
+    "WorldPopup",       "CastlePopup",       "WorldCollectPopup",
+    "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup", "DailyRewardPopup",
     "LuckySpinPopup",   "RankPopup",         "HLWPopup",                   "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",

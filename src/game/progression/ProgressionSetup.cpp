@@ -1,6 +1,7 @@
 #include "game/progression/ProgressionSetup.h"
 
 #include "game/progression/coins/CoinGeneration.h"
+#include "game/progression/library/LibrarySetup.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/Services.h"
@@ -14,6 +15,7 @@ void InstallProgression(SubsystemInstall& install, std::vector<PopupTemplate> po
     services.Hooks.ResetPrincessSkins = [] { SkinCollection::Reset(ConfigController::Princess()); };
     engine::Engine* engine = &services.Engine();
     services.Hooks.CoinsFlying = [engine] { return CoinGeneration::AnyFlying(*engine); };
+    InstallLibrary(install);
     install.AddPopups(std::move(popups));
 }
 

@@ -17,6 +17,8 @@
 #include "game/level/format/LevelGeometry.h"
 #include "game/level/hero/Hero.h"
 #include "game/level/loop/Level.h"
+#include "game/level/tutorial/HandTutorial.h"
+#include "game/level/tutorial/TextTutorial.h"
 
 namespace brimvale::game {
 
@@ -98,16 +100,13 @@ void BuildBackdrop(Object& root, const LevelDefinition& level)
     }
 }
 
-void BuildTutorials(Object& root, const LevelDefinition& level)
+void BuildTutorials(Object& root, const LevelDefinition& level, const LevelAssets& assets)
 {
+    // The mark stands where the designer put it; the hand appears half a unit above it at its step.
     for (const HandTutorialDefinition& hand : level.HandTutorials) {
         Handle<Object> mark = root.CreateChild(ObjectName(hand.Source));
-        mark->GetTransform().SetLocalPosition(hand.Position + Vec2{0, 0.5f});
-        auto label = mark->AddComponent<engine::TextLabel>("\u261D", 0.8f);
-        label->Style.Fill = engine::Color::White();
-        label->Style.OutlineWidth = 0.05f;
-        label->Style.OutlineColor = engine::Color::Hex(0x263050);
-        label->Order = level_art::LabelOrder;
+        mark->GetTransform().SetLocalPosition(hand.Position);
+        mark->AddComponent<HandTutorial>(hand.Index, assets.Skeletons);
     }
     for (const TextTutorialDefinition& text : level.TextTutorials) {
         Handle<Object> hint = root.CreateChild(ObjectName(text.Source));
@@ -118,6 +117,7 @@ void BuildTutorials(Object& root, const LevelDefinition& level)
         label->Style.OutlineWidth = 0.05f;
         label->Style.OutlineColor = engine::Color::Hex(0x263050);
         label->Order = level_art::LabelOrder;
+        hint->AddComponent<TextTutorial>();
     }
 }
 
@@ -154,7 +154,7 @@ Handle<Object> LevelBuilder::Build(engine::Engine& engine, const LevelDefinition
     }
     Handle<Hero> hero = CharacterBuilder::BuildHero(*root, level.Hero.At.Position, level.Hero, assets);
     hero->Elements = segments.at(level.Hero.At.Segment).Segment;
-    BuildTutorials(*root, level);
+    BuildTutorials(*root, level, assets);
 
     for (BuiltSegment& built : segments) {
         built.Segment->Created();
