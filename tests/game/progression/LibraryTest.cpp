@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/SkeletonDataCache.h"
@@ -6,6 +9,7 @@
 #include "game/progression/library/LibraryBook.h"
 #include "game/progression/library/LibraryItemInfoPopup.h"
 #include "game/progression/library/LibraryPopup.h"
+#include "game/shell/config/EnemyType.h"
 #include "game/shell/data/Data.h"
 #include "game/ShellFixture.h"
 
@@ -146,6 +150,36 @@ TEST_F(LibraryTest, AStillPictureShowsInBothPreviewsAndNeverTheFigure)
     EXPECT_EQ(info->Preview.Image->Sprite, "icons/enemies/Ghost.svg");
     EXPECT_EQ(level->Content, "Unlock Lv 5");
     EXPECT_EQ(name->Content, "Ghost");
+}
+
+} // namespace
+} // namespace brimvale::game
+
+namespace brimvale::game {
+namespace {
+
+// Every shipped entry can be shown: its figure reads, has the animation and skin the previews
+// ask for, and its avatar exists; one entry per enemy kind.
+TEST(ShippedLibrary, EveryEnemyKindHasAnEntryThatCanBeShown)
+{
+    const ConfigAssets assets = LoadConfigAssets(BRIMVALE_SOURCE_DIR "/assets/config");
+    engine::SkeletonDataCache skeletons(BRIMVALE_SOURCE_DIR "/assets", BRIMVALE_SOURCE_DIR "/assets/art");
+    std::set<std::string> figures;
+    for (const LibraryData& data : assets.library.LibraryDatas) {
+        SCOPED_TRACE(data.Name);
+        EXPECT_FALSE(data.Description.empty());
+        EXPECT_TRUE(std::filesystem::exists(BRIMVALE_SOURCE_DIR "/assets/art/" + data.Sprite));
+        EXPECT_TRUE(data.Image.empty() || std::filesystem::exists(BRIMVALE_SOURCE_DIR "/assets/art/" + data.Image));
+        std::shared_ptr<const engine::SkeletonData> figure;
+        ASSERT_NO_THROW(figure = skeletons.Get(data.SkeDataAsset));
+        EXPECT_NE(figure->FindAnimation(data.LibraryAnimation.Idle), nullptr);
+        EXPECT_NE(figure->FindSkin(data.LibraryAnimation.SkinName), nullptr);
+        figures.insert(data.SkeDataAsset);
+    }
+    EXPECT_EQ(figures.size(), EnumCount<EnemyType>);
+    for (const std::string_view kind : EnumNames<EnemyType>::Names) {
+        EXPECT_TRUE(figures.contains("skeletons/enemies/" + std::string(kind) + ".json")) << kind;
+    }
 }
 
 } // namespace
