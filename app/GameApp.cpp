@@ -82,7 +82,10 @@ GameApp::GameApp(const LaunchOptions& options)
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
     outside_ = std::make_unique<OutsideServices>(*engine_, *services_, dataDir, AssetDirectory(options));
     install_ = std::make_unique<game::SubsystemInstall>(*services_);
-    InstallSubsystems(*install_, config_, presentation_->Audio());
+    // One reading of each skeleton file per run, shared by the screens and the popups.
+    auto skeletons =
+        std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options), AssetDirectory(options) / "art");
+    InstallSubsystems(*install_, config_, presentation_->Audio(), skeletons);
     SceneContext scenes;
     scenes.install = install_.get();
     app::Presentation* shown = presentation_.get();
@@ -91,8 +94,7 @@ GameApp::GameApp(const LaunchOptions& options)
     if (!options.level.empty()) {
         scenes.testLevel = options.level;
     }
-    scenes.skeletons =
-        std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options), AssetDirectory(options) / "art");
+    scenes.skeletons = std::move(skeletons);
     RegisterScenes(*engine_, scenes);
 }
 

@@ -9,12 +9,13 @@
 
 namespace brimvale::app {
 
-void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets& config, engine::AudioOutput* audio)
+void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets& config, engine::AudioOutput* audio,
+                       std::shared_ptr<engine::SkeletonDataCache> skeletons)
 {
     game::InstallShell(install, config, audio, ShellPopupTemplates());
     game::InstallAds(install);
     game::InstallLevel(install);
-    game::InstallProgression(install, ProgressionPopupTemplates());
+    game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
     game::InstallOnline(install, OnlinePopupTemplates());
 }
 

@@ -129,12 +129,12 @@ Handle<game::Popup> BuildLibraryItemInfoPopup(Object& parent, std::shared_ptr<Sk
 
 } // namespace
 
-std::vector<game::PopupTemplate> LibraryPopupTemplates()
+std::vector<game::PopupTemplate> LibraryPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
-    // Both previews read the enemies' figures once per run, from the assets the game was built
-    // with (the configuration names them by their path there).
-    auto skeletons = std::make_shared<SkeletonDataCache>(std::filesystem::path(BRIMVALE_ASSET_DIR),
-                                                         std::filesystem::path(BRIMVALE_ASSET_DIR) / "art");
+    if (!skeletons) {
+        skeletons = std::make_shared<SkeletonDataCache>(std::filesystem::path(BRIMVALE_ASSET_DIR),
+                                                        std::filesystem::path(BRIMVALE_ASSET_DIR) / "art");
+    }
     return {
         game::PopupTemplate::Of<game::LibraryPopup>(
             "LibraryPopup", [skeletons](Object& parent) { return BuildLibraryPopup(parent, skeletons); }),

@@ -128,7 +128,7 @@ std::vector<game::PopupTemplate> ShellPopupTemplates()
     };
 }
 
-std::vector<game::PopupTemplate> ProgressionPopupTemplates()
+std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons)
 {
     std::vector<game::PopupTemplate> templates{
         game::PopupTemplate::Of<game::WinPopup>("WinPopup", BuildWinPopup),
@@ -137,7 +137,7 @@ std::vector<game::PopupTemplate> ProgressionPopupTemplates()
         game::PopupTemplate::Of<game::CongratPopup>("CongratPopup", BuildCongratPopup),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
-    for (game::PopupTemplate& library : LibraryPopupTemplates()) {
+    for (game::PopupTemplate& library : LibraryPopupTemplates(std::move(skeletons))) {
         templates.push_back(std::move(library));
     }
     return templates;

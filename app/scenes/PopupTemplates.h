@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include "game/shell/popups/PopupTemplate.h"
 
@@ -9,7 +12,8 @@ namespace brimvale::app {
 // The look of each subsystem's popups, handed to its install function (the game's popup
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
-std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop, library
+// win, lose, gift, congratulation, shop, library; the library's figures come from `skeletons`
+std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons = {});
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
@@ -22,6 +26,6 @@ engine::Handle<game::Popup> BuildLosePopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent);
 // The enemy library and its locked entry's popup (LibraryPopupTemplates.cpp).
-std::vector<game::PopupTemplate> LibraryPopupTemplates();
+std::vector<game::PopupTemplate> LibraryPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 
 } // namespace brimvale::app
