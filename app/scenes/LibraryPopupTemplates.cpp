@@ -118,6 +118,7 @@ Handle<game::Popup> BuildLibraryItemInfoPopup(Object& parent, std::shared_ptr<Sk
     stage->AddComponent<Image>("ui/library_stage_small.svg");
     // The figure stands on the stage's floor; an entry's Offset2 moves it from there.
     game::LibraryPreview preview = Preview(*stage, Place{{0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {10, 10}}, {300, 300});
+    ui::Picture(*stage, "Lock", "icons/lock.svg", Place::TopLeft({18, 18}, {84, 84}))->RaycastTarget = false;
     Handle<Text> name = ui::Label(panel, "Name", "", ui::OnPanel(52), Place::TopCentre(515, {760, 70}));
     Handle<Text> level = ui::Label(panel, "LevelUnlock", "", ui::OnPanel(40), Place::TopCentre(585, {760, 56}));
     level->Style.Fill = ui::palette::TextMuted;

@@ -61,6 +61,9 @@ void LibraryItem::SetActive()
 
 void LibraryItem::OnClickUnlock()
 {
+    if (!libraryData_ || !LibraryBook::IsUnlocked(*libraryData_)) {
+        return; // a locked entry answers through its lock
+    }
     if (LibraryPopup* popup = libraryPopup_.Get()) {
         popup->Reset(index_);
     }
