@@ -87,6 +87,7 @@ GameApp::GameApp(const LaunchOptions& options)
         services_->Settings.GetOr("countries.flags", "/usr/share/flags/countries/16x11"));
     outside_ = std::make_unique<OutsideServices>(*engine_, *services_, dataDir, AssetDirectory(options));
     install_ = std::make_unique<game::SubsystemInstall>(*services_);
+    // One reading of each skeleton file per run, shared by the screens and the popups.
     auto skeletons =
         std::make_shared<engine::SkeletonDataCache>(AssetDirectory(options), AssetDirectory(options) / "art");
     InstallSubsystems(*install_, config_, presentation_->Audio(), skeletons);
@@ -98,7 +99,7 @@ GameApp::GameApp(const LaunchOptions& options)
     if (!options.level.empty()) {
         scenes.testLevel = options.level;
     }
-    scenes.skeletons = skeletons;
+    scenes.skeletons = std::move(skeletons);
     RegisterScenes(*engine_, scenes);
 }
 

@@ -3,6 +3,7 @@
 
 #include "GameApp.h"
 #include "driver/Driver.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/time/LocalTime.h"
 #include "engine/ui/InputField.h"
@@ -160,6 +161,9 @@ void Find(Driver& driver, const json& command, json& answer)
         }
         if (auto image = object->GetComponent<engine::Image>(); image && image->Fill != engine::FillMethod::None) {
             answer["fill"] = image->FillAmount;
+        }
+        if (auto figure = object->GetComponent<engine::SkeletonAnimation>()) {
+            answer["animation"] = {{"name", figure->State().CurrentName()}, {"time", figure->State().CurrentTime()}};
         }
     }
 }

@@ -138,8 +138,12 @@ std::vector<game::PopupTemplate> ProgressionPopupTemplates(std::shared_ptr<engin
             "CongratPopup", [skeletons](Object& parent) { return BuildCongratPopup(parent, *skeletons); }),
         game::PopupTemplate::Of<game::ShopPopup>("ShopPopup", BuildShopPopup),
     };
-    std::vector<game::PopupTemplate> castles = CastlePopupTemplates();
-    templates.insert(templates.end(), castles.begin(), castles.end());
+    for (game::PopupTemplate& castle : CastlePopupTemplates()) {
+        templates.push_back(std::move(castle));
+    }
+    for (game::PopupTemplate& library : LibraryPopupTemplates(std::move(skeletons))) {
+        templates.push_back(std::move(library));
+    }
     return templates;
 }
 

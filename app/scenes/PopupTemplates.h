@@ -12,8 +12,8 @@ namespace brimvale::app {
 // The look of each subsystem's popups, handed to its install function (the game's popup
 // table orders them for drawing).
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
-std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop, castles
-    std::shared_ptr<engine::SkeletonDataCache> skeletons); // the characters the gift and congratulation show
+std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop, castles, library
+    std::shared_ptr<engine::SkeletonDataCache> skeletons); // the gift and congratulation's characters, the library's figures
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
@@ -27,5 +27,7 @@ engine::Handle<game::Popup> BuildWinPopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildLosePopup(engine::Object& parent);
 engine::Handle<game::Popup> BuildGiftPopup(engine::Object& parent, engine::SkeletonDataCache& skeletons);
 engine::Handle<game::Popup> BuildCongratPopup(engine::Object& parent, engine::SkeletonDataCache& skeletons);
+// The enemy library and its locked entry's popup (LibraryPopupTemplates.cpp).
+std::vector<game::PopupTemplate> LibraryPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 
 } // namespace brimvale::app

@@ -19,8 +19,7 @@ namespace {
 // The popups of features not built yet: the game shows them by type and nothing happens. A
 // feature that installs its popup takes it off this list.
 const std::set<std::string> PopupsOfFeaturesToCome = {
-    "LibraryPopup",
-    "LibraryItemInfoPopup", "SkinHeroPopup", "SkinPrincessPopup",          "DailyQuestPopup",
+    "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup", "DailyRewardPopup",
     "LuckySpinPopup",   "HLWPopup",          "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",

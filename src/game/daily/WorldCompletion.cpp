@@ -1,22 +1,6 @@
 #include "game/daily/WorldCompletion.h"
 
-#include "game/shell/data/Data.h"
-
 namespace brimvale::game::daily {
-
-// Read straight from the stage keys: the castles keep no state of their own beyond them, so this
-// agrees with whatever the castle screens build.
-bool IsWorldComplete(const WorldConfig& world)
-{
-    for (const CastleConfig& castle : world.Castles) {
-        for (const CastleLevel& stage : castle.Levels) {
-            if (!Data::GetBool(stage.Id, false)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 DailyQuestType CompleteQuestOf(WorldType world)
 {

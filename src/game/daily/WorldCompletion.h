@@ -8,11 +8,8 @@
 
 namespace brimvale::game::daily {
 
-// Whether every stage of every castle of the world is built (a world without castles is). A
-// stage is built when the store holds more than 0 under its Id, the key the castles write.
-bool IsWorldComplete(const WorldConfig& world);
-
-// The counters a completed world raises.
+// The counters a completed world raises (whether it is complete is the castles' rule,
+// Universe::IsComplete).
 DailyQuestType CompleteQuestOf(WorldType world);
 AchievementType CompleteAchievementOf(WorldType world);
 

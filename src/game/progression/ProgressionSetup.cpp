@@ -2,6 +2,7 @@
 
 #include "game/progression/castles/UniverseReport.h"
 #include "game/progression/coins/CoinGeneration.h"
+#include "game/progression/library/LibrarySetup.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/Services.h"
@@ -16,6 +17,7 @@ void InstallProgression(SubsystemInstall& install, std::vector<PopupTemplate> po
     engine::Engine* engine = &services.Engine();
     services.Hooks.CoinsFlying = [engine] { return CoinGeneration::AnyFlying(*engine); };
     install.AddState("castles", [] { return UniverseReport(); });
+    InstallLibrary(install);
     install.AddPopups(std::move(popups));
 }
 

@@ -56,7 +56,7 @@ const BrokenCase kBrokenCases[] = {
      {"{file}: layer \"Background\": only object layers are read; move art to the builder or remove the layer"}},
     {"UnknownLayer",
      [](Json& m) { Objects(m, "Enemies"); },
-     {"{file}: layer \"Enemies\": unknown layer; the layers are Floors, Characters, Items, Traps, Tutorial"}},
+     {"{file}: layer \"Enemies\": unknown layer; the layers are Floors, Characters, Items, Traps, Tutorial, Decorations"}},
     {"MissingMapTarget",
      [](Json& m) { m["properties"] = Json::array(); },
      {"{file}: map: property \"LevelTarget\": missing"}},
@@ -68,7 +68,7 @@ const BrokenCase kBrokenCases[] = {
     {"UnknownObjectType",
      [](Json& m) { Objects(m, "Characters").push_back(Point(9, "ghost", "Ghost", 400, 300)); },
      {"{file}: object 9 \"ghost\" (Ghost): unknown object type; the types are Road, Stair, Hero, Enemy, Princess, "
-      "Weapon, Equipment, Chest, Tower, Trap, HandTutorial, TextTutorial"}},
+      "Weapon, Equipment, Chest, Tower, Trap, HandTutorial, TextTutorial, Decoration"}},
     {"ObjectInTheWrongLayer",
      [](Json& m) { Objects(m, "Characters").push_back(Point(9, "sword", "Weapon", 400, 300)); },
      {"{file}: object 9 \"sword\" (Weapon): belongs in the Items layer, not in Characters"}},
@@ -129,7 +129,7 @@ const BrokenCase kBrokenCases[] = {
      },
      {kHero + "property \"Damage\": expected an integer, got \"3\"",
       "{file}: object 3 \"tower\" (Towr): unknown object type; the types are Road, Stair, Hero, Enemy, Princess, "
-      "Weapon, Equipment, Chest, Tower, Trap, HandTutorial, TextTutorial"}},
+      "Weapon, Equipment, Chest, Tower, Trap, HandTutorial, TextTutorial, Decoration"}},
 
     // Rules across objects.
     {"NoHero",
@@ -189,6 +189,22 @@ const BrokenCase kBrokenCases[] = {
      },
      {"{file}: map: property \"LevelTarget\": the level is won through Goblin, but no Enemy carries LevelTarget "
       "Goblin"}},
+    {"DecorationWithoutArtOrSize",
+     [](Json& m) {
+         Objects(m, "Decorations")
+             .push_back(Point(9, "flag", "Decoration", 400, 100,
+                              {Property("Width", "float", 0), Property("Amount", "float", -1)}));
+     },
+     {"{file}: object 9 \"flag\" (Decoration): a decoration needs its \"Art\", an SVG file under the art folder",
+      "{file}: object 9 \"flag\" (Decoration): a decoration's \"Width\" and \"Height\" must be above 0",
+      "{file}: object 9 \"flag\" (Decoration): \"Duration\", \"Amount\" and \"Delay\" may not be negative (0 keeps "
+      "the motion's own)"}},
+    {"DecorationArtOutsideTheArtFolder",
+     [](Json& m) {
+         Objects(m, "Decorations")
+             .push_back(Point(9, "flag", "Decoration", 400, 100, {Property("Art", "string", "../flag.png")}));
+     },
+     {"{file}: object 9 \"flag\" (Decoration): \"Art\" must be an SVG path under the art folder, not \"../flag.png\""}},
     {"EveryBrokenRuleAtOnce",
      [](Json& m) {
          Target(m, "Princess");

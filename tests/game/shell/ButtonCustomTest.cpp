@@ -1,6 +1,6 @@
 #include "engine/ui/UiRect.h"
 #include "game/ShellFixture.h"
-#include "game/progression/win/PulseAnimation.h"
+#include "game/level/motion/ScaleAnimation.h"
 #include "game/shell/sound/SoundController.h"
 #include "game/shell/ui/ButtonCustom.h"
 
@@ -73,13 +73,15 @@ TEST_F(ButtonTest, CannotClickMeansNoShrinkNoSoundNoEvents)
 
 TEST_F(ButtonTest, ReleaseStopsOnlyThePressSoAPulseSwingsOn)
 {
-    button->GetObject().AddComponent<PulseAnimation>();
+    button->GetObject().AddComponent<ScaleAnimation>();
+    engine.Advance(0.1); // the pulse starts on its first frame
     button->OnPointerEnter(at);
     button->OnPointerDown(at);
     engine.Advance(0.05);
     button->OnPointerUp(at);
     EXPECT_TRUE(engine.Tweens().IsTweening(&button->GetObject()));
-    engine.Advance(PulseAnimation::HalfPeriod / 2);
-    EXPECT_GT(Scale().x, 1.0f);
+    // The pulse turns back and forth on its own: still under way two swings later.
+    engine.Advance(2.0);
+    EXPECT_TRUE(engine.Tweens().IsTweening(&button->GetObject()));
     EXPECT_EQ(clicks, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "game/daily/CounterKeys.h"
 #include "game/daily/WorldCompletion.h"
+#include "game/progression/castles/Universe.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
@@ -110,7 +111,7 @@ bool Achievements::HasNoti()
 void Achievements::CheckCompleteCastle()
 {
     for (const WorldConfig& world : ConfigController::Universe().Worlds) {
-        if (daily::IsWorldComplete(world)) {
+        if (Universe::IsComplete(world)) {
             IncreaseByType(daily::CompleteAchievementOf(world.WorldType), 1);
         }
     }

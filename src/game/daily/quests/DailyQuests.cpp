@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/daily/WorldCompletion.h"
+#include "game/progression/castles/Universe.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/ConfigController.h"
@@ -172,7 +173,7 @@ void DailyQuests::CheckCompleteCastle()
     const WorldType current = Data::WorldCurrent();
     for (const WorldConfig& world : ConfigController::Universe().Worlds) {
         if (world.WorldType == current) {
-            if (daily::IsWorldComplete(world)) {
+            if (Universe::IsComplete(world)) {
                 IncreaseByType(daily::CompleteQuestOf(current), 1);
             }
             return;

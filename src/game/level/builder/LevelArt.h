@@ -26,6 +26,7 @@ inline constexpr const char* EnemyStandIn = "level/goal_enemy.svg";
 
 // Draw order, back to front.
 inline constexpr int BackdropOrder = -100;
+inline constexpr int DecorationOrder = -50; // on the wall, behind the floors
 inline constexpr int FloorOrder = 0;
 inline constexpr int ThingOrder = 100;
 inline constexpr int CharacterOrder = 200;

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/level/builder/BuilderParts.h"
 #include "game/level/builder/CharacterBuilder.h"
 #include "game/level/builder/LevelArt.h"
 #include "game/level/builder/MapObjectTag.h"
@@ -17,6 +20,9 @@
 #include "game/level/format/LevelGeometry.h"
 #include "game/level/hero/Hero.h"
 #include "game/level/loop/Level.h"
+#include "game/level/motion/Motions.h"
+#include "game/level/tutorial/HandTutorial.h"
+#include "game/level/tutorial/TextTutorial.h"
 
 namespace brimvale::game {
 
@@ -98,16 +104,13 @@ void BuildBackdrop(Object& root, const LevelDefinition& level)
     }
 }
 
-void BuildTutorials(Object& root, const LevelDefinition& level)
+void BuildTutorials(Object& root, const LevelDefinition& level, const LevelAssets& assets)
 {
+    // The mark stands where the designer put it; the hand appears half a unit above it at its step.
     for (const HandTutorialDefinition& hand : level.HandTutorials) {
         Handle<Object> mark = root.CreateChild(ObjectName(hand.Source));
-        mark->GetTransform().SetLocalPosition(hand.Position + Vec2{0, 0.5f});
-        auto label = mark->AddComponent<engine::TextLabel>("\u261D", 0.8f);
-        label->Style.Fill = engine::Color::White();
-        label->Style.OutlineWidth = 0.05f;
-        label->Style.OutlineColor = engine::Color::Hex(0x263050);
-        label->Order = level_art::LabelOrder;
+        mark->GetTransform().SetLocalPosition(hand.Position);
+        mark->AddComponent<HandTutorial>(hand.Index, assets.Skeletons);
     }
     for (const TextTutorialDefinition& text : level.TextTutorials) {
         Handle<Object> hint = root.CreateChild(ObjectName(text.Source));
@@ -118,6 +121,27 @@ void BuildTutorials(Object& root, const LevelDefinition& level)
         label->Style.OutlineWidth = 0.05f;
         label->Style.OutlineColor = engine::Color::Hex(0x263050);
         label->Order = level_art::LabelOrder;
+        hint->AddComponent<TextTutorial>();
+    }
+}
+
+// A decoration is a holder at its point with the picture on a child, so that a hop or a float
+// moves the picture about the point and a swing turns it about its foot.
+void BuildDecorations(Object& root, const LevelDefinition& level, const LevelAssets& assets)
+{
+    for (const DecorationDefinition& decoration : level.Decorations) {
+        if (!builder_parts::HasArt(assets, decoration.Art)) {
+            spdlog::warn("{}: {}: no art file \"{}\"; the decoration is left out", level.File,
+                         ObjectName(decoration.Source), decoration.Art);
+            continue;
+        }
+        Handle<Object> holder = root.CreateChild(ObjectName(decoration.Source));
+        holder->GetTransform().SetLocalPosition(decoration.Position);
+        Handle<Object> art = holder->CreateChild("Art");
+        auto sprite = art->AddComponent<engine::SpriteRenderer>(decoration.Art, decoration.Size);
+        sprite->Pivot = {0.5f, 0};
+        sprite->Order = level_art::DecorationOrder;
+        AddMotion(*art, decoration.Motion);
     }
 }
 
@@ -129,6 +153,7 @@ Handle<Object> LevelBuilder::Build(engine::Engine& engine, const LevelDefinition
     LevelLayers::Configure(engine::PhysicsWorld::Of(engine));
     Handle<Object> root = engine.CreateObject(std::filesystem::path(level.File).stem().string(), parent);
     BuildBackdrop(*root, level);
+    BuildDecorations(*root, level, assets);
 
     std::vector<BuiltSegment> segments;
     for (const SegmentDefinition& definition : level.Segments) {
@@ -154,7 +179,7 @@ Handle<Object> LevelBuilder::Build(engine::Engine& engine, const LevelDefinition
     }
     Handle<Hero> hero = CharacterBuilder::BuildHero(*root, level.Hero.At.Position, level.Hero, assets);
     hero->Elements = segments.at(level.Hero.At.Segment).Segment;
-    BuildTutorials(*root, level);
+    BuildTutorials(*root, level, assets);
 
     for (BuiltSegment& built : segments) {
         built.Segment->Created();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "game/level/motion/MotionType.h"
 #include "game/shell/config/ElementType.h"
 #include "game/shell/config/EnemyType.h"
 #include "game/shell/config/ItemName.h"
@@ -127,6 +128,18 @@ struct TextTutorialDefinition {
     bool operator==(const TextTutorialDefinition&) const = default;
 };
 
+// A picture that livens up the level, standing on its point (the picture's bottom centre) and
+// moving by `Motion`. It takes no part in play.
+struct DecorationDefinition {
+    MapObjectRef Source;
+    engine::Vec2 Position;
+    std::string Art; // an SVG under the art folder
+    engine::Vec2 Size;
+    MotionSetting Motion;
+
+    bool operator==(const DecorationDefinition&) const = default;
+};
+
 struct LevelDefinition {
     std::string File;  // as messages name it
     engine::Vec2 Size; // the map's extent in world units
@@ -140,6 +153,7 @@ struct LevelDefinition {
     std::vector<PrincessDefinition> Princesses;
     std::vector<HandTutorialDefinition> HandTutorials;
     std::vector<TextTutorialDefinition> TextTutorials;
+    std::vector<DecorationDefinition> Decorations;
 
     bool operator==(const LevelDefinition&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/level/motion/MotionType.h"
 #include "game/shell/config/EnemyType.h"
 #include "game/shell/config/ItemName.h"
 #include "game/shell/config/ItemType.h"
@@ -91,6 +92,11 @@ std::vector<ObjectTypeDeclaration> MakeObjectTypes() {
           Enum("ItemName", ItemName::Thorn), Enum("TrapType", TrapType::Thorn)}},
         {"HandTutorial", "Tutorial", ObjectShape::Point, {Int("Index", 0)}},
         {"TextTutorial", "Tutorial", ObjectShape::Text, {}},
+        {"Decoration",
+         "Decorations",
+         ObjectShape::Point,
+         {String("Art", ""), Float("Width", 1.0f), Float("Height", 1.0f), Enum("Motion", MotionType::None),
+          Float("Duration", 0.0f), Float("Amount", 0.0f), Float("Delay", 0.0f)}},
     };
 }
 
@@ -109,7 +115,7 @@ const ObjectTypeDeclaration* FindObjectType(std::string_view name) {
 }
 
 const std::vector<std::string>& LayerNames() {
-    static const std::vector<std::string> names{"Floors", "Characters", "Items", "Traps", "Tutorial"};
+    static const std::vector<std::string> names{"Floors", "Characters", "Items", "Traps", "Tutorial", "Decorations"};
     return names;
 }
 
@@ -126,7 +132,7 @@ const std::vector<PropertyDeclaration>& MapPropertyDeclarations() {
 const std::vector<EnumDeclaration>& LevelEnums() {
     static const std::vector<EnumDeclaration> enums{
         EnumDeclaration::Of<LevelTarget>(), EnumDeclaration::Of<EnemyType>(), EnumDeclaration::Of<ItemType>(),
-        EnumDeclaration::Of<ItemName>(),    EnumDeclaration::Of<TrapType>(),
+        EnumDeclaration::Of<ItemName>(),    EnumDeclaration::Of<TrapType>(), EnumDeclaration::Of<MotionType>(),
     };
     return enums;
 }

@@ -114,6 +114,31 @@ ItemData Trap(const PropertyValues& values) {
     return item;
 }
 
+void AddDecoration(const ReadObject& object, MapContents& contents, LevelProblems& problems) {
+    const PropertyValues& values = object.Values;
+    const std::string where = Describe(object.Ref);
+    DecorationDefinition decoration{object.Ref, object.Position, values.String("Art"),
+                                    {values.Float("Width"), values.Float("Height")}, {}};
+    const std::string& art = decoration.Art;
+    if (art.empty()) {
+        problems.Add(where, "a decoration needs its \"Art\", an SVG file under the art folder");
+    } else if (art.front() == '/' || art.find("..") != std::string::npos || !art.ends_with(".svg")) {
+        problems.Add(where, "\"Art\" must be an SVG path under the art folder, not \"" + art + "\"");
+    }
+    if (decoration.Size.x <= 0 || decoration.Size.y <= 0) {
+        problems.Add(where, "a decoration's \"Width\" and \"Height\" must be above 0");
+    }
+    MotionSetting& motion = decoration.Motion;
+    motion.Motion = values.Enum<MotionType>("Motion");
+    motion.Duration = values.Float("Duration");
+    motion.Amount = values.Float("Amount");
+    motion.Delay = values.Float("Delay");
+    if (motion.Duration < 0 || motion.Amount < 0 || motion.Delay < 0) {
+        problems.Add(where, "\"Duration\", \"Amount\" and \"Delay\" may not be negative (0 keeps the motion's own)");
+    }
+    contents.Level.Decorations.push_back(std::move(decoration));
+}
+
 } // namespace
 
 void AddObject(const ReadObject& object, MapContents& contents, LevelProblems& problems) {
@@ -148,6 +173,8 @@ void AddObject(const ReadObject& object, MapContents& contents, LevelProblems& p
             problems.Add(where, "the hint text is empty");
         }
         contents.Level.TextTutorials.push_back({object.Ref, object.Position, object.Size, object.Text});
+    } else if (type == "Decoration") {
+        AddDecoration(object, contents, problems);
     } else {
         throw std::logic_error("the schema declares " + type + " but nothing builds it");
     }

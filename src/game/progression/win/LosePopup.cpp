@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/level/loop/GameController.h"
-#include "game/progression/win/PulseAnimation.h"
+#include "game/level/motion/ScaleAnimation.h"
 
 namespace brimvale::game {
 
@@ -14,8 +14,8 @@ void LosePopup::BeforeShow()
     if (game::ProgressGift* gift = ProgressGift.Get()) {
         gift->Reset();
     }
-    if (engine::Object* skip = SkipButton.Get(); skip != nullptr && !skip->GetComponent<PulseAnimation>()) {
-        skip->AddComponent<PulseAnimation>();
+    if (engine::Object* skip = SkipButton.Get(); skip != nullptr && !skip->GetComponent<ScaleAnimation>()) {
+        skip->AddComponent<ScaleAnimation>();
     }
 }
 
@@ -37,8 +37,11 @@ void LosePopup::AfterHidden()
 {
     GetEngine().GetTimers().Cancel(replayTimer_);
     if (engine::Object* skip = SkipButton.Get()) {
-        if (PulseAnimation* pulse = skip->GetComponent<PulseAnimation>().Get()) {
+        if (ScaleAnimation* pulse = skip->GetComponent<ScaleAnimation>().Get()) {
+            // The pulse stops where it is; the next showing starts from the button's own size.
+            const engine::Vec2 size = pulse->StartValue();
             GetEngine().DestroyNow(*pulse);
+            skip->GetTransform().SetLocalScale(size);
         }
     }
 }

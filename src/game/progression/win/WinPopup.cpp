@@ -5,7 +5,7 @@
 #include "game/level/loop/GameController.h"
 #include "game/level/loop/Level.h"
 #include "game/level/loop/LevelController.h"
-#include "game/progression/win/PulseAnimation.h"
+#include "game/level/motion/ScaleAnimation.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/sound/SoundController.h"
@@ -45,8 +45,8 @@ void WinPopup::BeforeShow()
     if (engine::Text* amount = AmountText.Get()) {
         amount->Content = std::string("+").append(std::to_string(LevelCoins(IsChestLevel())));
     }
-    if (engine::Object* video = ClaimX5Button.Get(); video != nullptr && !video->GetComponent<PulseAnimation>()) {
-        video->AddComponent<PulseAnimation>();
+    if (engine::Object* video = ClaimX5Button.Get(); video != nullptr && !video->GetComponent<ScaleAnimation>()) {
+        video->AddComponent<ScaleAnimation>();
     }
 }
 
@@ -74,8 +74,11 @@ void WinPopup::AfterHidden()
 void WinPopup::RemovePulse()
 {
     if (engine::Object* video = ClaimX5Button.Get()) {
-        if (PulseAnimation* pulse = video->GetComponent<PulseAnimation>().Get()) {
+        if (ScaleAnimation* pulse = video->GetComponent<ScaleAnimation>().Get()) {
+            // The pulse stops where it is; the next showing starts from the button's own size.
+            const engine::Vec2 size = pulse->StartValue();
             GetEngine().DestroyNow(*pulse);
+            video->GetTransform().SetLocalScale(size);
         }
     }
 }
