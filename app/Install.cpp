@@ -1,7 +1,9 @@
 #include "Install.h"
 
 #include "game/ads/AdsSetup.h"
+#include "game/daily/rewards/DailyRewardsSetup.h"
 #include "game/level/LevelSetup.h"
+#include "game/notifications/NotificationsSetup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/shell/ShellSetup.h"
@@ -15,7 +17,10 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallAds(install);
     game::InstallLevel(install);
     game::InstallProgression(install, ProgressionPopupTemplates());
+    install.AddPopups(DailyRewardPopupTemplates());
+    game::InstallDailyRewards(install);
     game::InstallOnline(install, OnlinePopupTemplates());
+    game::InstallNotifications(install);
 }
 
 } // namespace brimvale::app

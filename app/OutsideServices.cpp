@@ -56,11 +56,16 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         remoteConfig_->UseFile(path.is_absolute() ? path : assetDir / path);
     }
 
+    // The schedule is kept beside the player's data; the icons ship with the game's art.
+    notifications_ = std::make_unique<platform::DesktopNotifications>(
+        engine, platform::NotificationScheduleFile(dataDir), assetDir / "art" / "notifications");
+
     services.BannerVideoAds = bannerVideo_.get();
     services.MediationAds = mediation_.get();
     services.Analytics = analytics_.get();
     services.Attribution = attribution_.get();
     services.RemoteConfig = remoteConfig_.get();
+    services.Notifications = notifications_.get();
 }
 
 OutsideServices::~OutsideServices()
@@ -70,6 +75,7 @@ OutsideServices::~OutsideServices()
     services_->Analytics = nullptr;
     services_->Attribution = nullptr;
     services_->RemoteConfig = nullptr;
+    services_->Notifications = nullptr;
 }
 
 } // namespace brimvale::app

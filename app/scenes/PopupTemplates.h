@@ -11,6 +11,7 @@ namespace brimvale::app {
 std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, coming soon, test
 std::vector<game::PopupTemplate> ProgressionPopupTemplates(); // win, lose, gift, congratulation, shop
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // the update prompt
+std::vector<game::PopupTemplate> DailyRewardPopupTemplates(); // the daily reward calendar (DailyRewardPopupTemplate.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

@@ -20,7 +20,7 @@ namespace {
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "WorldPopup",       "CastlePopup",       "WorldCollectPopup",          "LibraryPopup",
     "LibraryItemInfoPopup", "SkinHeroPopup", "SkinPrincessPopup",          "DailyQuestPopup",
-    "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup", "DailyRewardPopup",
+    "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
     "LuckySpinPopup",   "RankPopup",         "HLWPopup",                   "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "LoginPopup",       "RatingPopup",

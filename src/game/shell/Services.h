@@ -23,6 +23,7 @@ class AttributionService;
 class RemoteConfigService;
 class BannerVideoNetwork;
 class MediationNetwork;
+class LocalNotifications;
 } // namespace brimvale::platform
 
 namespace brimvale::game {
@@ -84,6 +85,8 @@ public:
     platform::RemoteConfigService* RemoteConfig = nullptr;
     platform::BannerVideoNetwork* BannerVideoAds = nullptr;
     platform::MediationNetwork* MediationAds = nullptr;
+    // The device's local notifications; none in runs that schedule nothing.
+    platform::LocalNotifications* Notifications = nullptr;
     // The name of the level instance now loaded; the level events of analytics report it. Set by
     // the level loop, which sits above the analytics facade.
     std::string LevelInstanceName;
