@@ -52,29 +52,29 @@ Handle<game::DailyRewardItem> BuildTile(Object& panel, int index)
     // The prize: coins with their amount, or the hero in the skin with its name.
     const Place dayPlace = wide ? Place::TopLeft({10, 40}, {215, 90}) : Place::TopCentre(6, {230, 56});
     refs.DayText = ui::Label(*tile, "DayText", "Day", ui::OnButton(wide ? 46 : 36), dayPlace);
-    const Vec2 prizeCentre = wide ? Vec2{400, 82} : Vec2{125, 122};
-    const float prizeSide = wide ? 120 : 100;
+    const Vec2 prizeCentre = wide ? Vec2{330, 86} : Vec2{125, 108};
+    const float prizeSide = wide ? 120 : 88;
     Handle<Image> coin = ui::Picture(*tile, "CoinIcon", "icons/coin.svg",
                                      Place::TopLeft(prizeCentre - Vec2{prizeSide, prizeSide} * 0.5f, {prizeSide, prizeSide}));
     refs.CoinIcon = Handle<Object>(coin->GetObject().Self());
     refs.CoinText = ui::Label(*tile, "CoinText", "0", ui::OnButton(wide ? 50 : 40),
-                              wide ? Place::TopLeft({470, 50}, {170, 70}) : Place::TopCentre(172, {230, 50}));
+                              wide ? Place::TopLeft({405, 50}, {190, 70}) : Place::TopCentre(150, {230, 50}));
     refs.CoinText->Style.Fill = ui::palette::TextGold;
     if (wide) {
         refs.CoinText->Style.Align = Alignment::MiddleLeft;
     }
-    const float heroSide = wide ? 140 : 112;
+    const float heroSide = wide ? 140 : 96;
     Handle<Image> hero = ui::Picture(*tile, "Hero", "icons/skin.svg",
                                      Place::TopLeft(prizeCentre - Vec2{heroSide, heroSide} * 0.5f - Vec2{0, 6}, {heroSide, heroSide}));
     refs.Hero = Handle<Object>(hero->GetObject().Self());
     refs.SkinName = ui::Label(*tile, "SkinName", "", ui::OnPanel(wide ? 36 : 28),
-                              wide ? Place::TopLeft({470, 50}, {200, 70}) : Place::TopCentre(172, {230, 44}));
+                              wide ? Place::TopLeft({405, 50}, {190, 70}) : Place::TopCentre(152, {230, 44}));
     if (wide) {
         refs.SkinName->Style.Align = Alignment::MiddleLeft;
     }
 
     // Today's claim, a coming day's mark, and the lock of a day the calendar has not reached.
-    const Place buttonPlace = wide ? Place::TopLeft({560, 40}, {220, 90}) : Place::TopCentre(200, {200, 62});
+    const Place buttonPlace = wide ? Place::TopLeft({600, 42}, {180, 90}) : Place::TopCentre(198, {200, 62});
     Handle<Object> claim = TileButton(*tile, "ClaimButton", "ui/button_green.svg", "Claim", buttonPlace);
     claim->GetComponent<game::ButtonCustom>()->onClick = [tile = Handle<Object>(tile->Self())] {
         if (Object* t = tile.Get()) {
