@@ -116,6 +116,10 @@ Handle<game::Popup> BuildDailyRewardPopup(Object& parent)
         items.push_back(BuildTile(panel, k));
     }
 
+    // Under the doubled claim's place, seen when it is not offered.
+    ui::Label(panel, "Hint", "A new gift every day!", ui::OnPanel(40), Place::TopCentre(935, {760, 80}))->Style.Fill =
+        ui::palette::TextMuted;
+
     // The doubled claim: a video for twice today's coins.
     Handle<game::ButtonCustom> x2 =
         ui::Button(panel, "X2Button", "ui/button_yellow.svg", "", Place::TopCentre(905, {600, 150}), [later] {
