@@ -155,3 +155,26 @@ TEST(DailyReward, TheDoubledGiftPaysTwiceTheCoinsOnlyAfterAWatchedVideo)
     EXPECT_TRUE(Active(game, Tile(0, "Overlay")));
     EXPECT_FALSE(Active(game, Tile(0, "DoneIcon")));
 }
+
+// A clock set back before the first start counts as the first day: a claimed calendar gives
+// nothing more, and the next day is claimed as usual once it comes.
+TEST(DailyReward, AClockSetBackBeforeTheFirstStartGivesNothingMore)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    Step(game, 3);
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
+    ASSERT_NO_FATAL_FAILURE(ClaimToday(game, 0, 100));
+
+    ASSERT_NO_FATAL_FAILURE(SetClock(game, "2026-05-28T12:00:00"));
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
+    const json back = Calendar_(game);
+    EXPECT_EQ(back["totalDays"], 0);
+    EXPECT_EQ(back["current"], 1);
+    EXPECT_EQ(back["hasNoti"], false);
+    EXPECT_FALSE(game.Send({{"cmd", "find"}, {"under", Calendar}, {"name", "ClaimButton"}})["exists"]);
+
+    ASSERT_NO_FATAL_FAILURE(SetClock(game, "2026-06-02T12:00:01"));
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
+    ASSERT_NO_FATAL_FAILURE(ClaimToday(game, 1, 250));
+}

@@ -1,5 +1,6 @@
 #include "game/notifications/NotificationController.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "game/shell/ConfigController.h"
@@ -23,7 +24,8 @@ void NotificationController::CheckDailyQuestRepeat()
 
 void NotificationController::CheckDailyRewardRepeat()
 {
-    const std::int32_t today = Data::TotalDays();
+    // A clock set back before the first start counts as the first day.
+    const std::int32_t today = std::max<std::int32_t>(0, Data::TotalDays());
     const int rest = MinutesBeforeNewDay();
     const std::vector<std::int32_t>& skinDays = ConfigController::DailyReward().DailyRewardsSkin;
     // From the last skin day back, so the one kept is the nearest still to come.

@@ -7,9 +7,14 @@
 
 namespace brimvale::game {
 
+std::int32_t DailyRewardDays::Today()
+{
+    return std::max<std::int32_t>(0, Data::TotalDays());
+}
+
 bool DailyRewardDays::HasNoti()
 {
-    return Data::TotalDays() >= Data::DailyRewardCurrent();
+    return Today() >= Data::DailyRewardCurrent();
 }
 
 bool DailyRewardDays::IsLoopWeek(const DailyRewardConfig& config, std::int32_t weekStart)

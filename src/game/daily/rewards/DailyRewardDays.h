@@ -15,6 +15,9 @@ struct DailyRewardDays {
 
     static constexpr std::int32_t Week = 7;
 
+    // Whole days since the first start. A clock set back before the first start counts as the
+    // first day, never a negative one; the calendar only moves forward, so it gives nothing more.
+    static std::int32_t Today();
     // A gift is waiting: the calendar has not been claimed for today.
     static bool HasNoti();
     // The first day of the week `day` falls in.

@@ -11,14 +11,14 @@ namespace brimvale::game {
 
 void DailyRewardPopup::BeforeShow()
 {
-    Data::SetDailyRewardCurrent(std::max(Data::DailyRewardCurrent(), Data::TotalDays()));
+    Data::SetDailyRewardCurrent(std::max(Data::DailyRewardCurrent(), DailyRewardDays::Today()));
     Reset();
 }
 
 void DailyRewardPopup::Reset()
 {
     const DailyRewardConfig& config = ConfigController::DailyReward();
-    const std::int32_t dayTotal = Data::TotalDays();
+    const std::int32_t dayTotal = DailyRewardDays::Today();
     const std::int32_t dayStart = DailyRewardDays::WeekStart(Data::DailyRewardCurrent());
     const bool isDayLoop = DailyRewardDays::IsLoopWeek(config, dayStart);
     hasCoinCurrent_ = false;

@@ -24,7 +24,7 @@ nlohmann::json DailyRewardState()
                         {"skin", skin ? nlohmann::json(skin->SkinName) : nlohmann::json()},
                         {"claimed", Data::GetBool(DailyRewardDays::ClaimKey(day))}});
     }
-    return {{"totalDays", Data::TotalDays()},
+    return {{"totalDays", DailyRewardDays::Today()},
             {"current", current},
             {"hasNoti", DailyRewardDays::HasNoti()},
             {"loop", loop},
