@@ -183,9 +183,6 @@ void DesktopNotifications::DeliverDue()
 
 bool DesktopNotifications::Show(const PendingNotification& pending, std::string& why)
 {
-    if (display_) {
-        return display_(pending, why);
-    }
     if (!notify_is_initted() && !notify_init("Brimvale")) {
         why = "the notification library did not start";
         return false;
@@ -262,13 +259,18 @@ void DesktopNotifications::Save() const
         std::ofstream out(partial, std::ios::trunc);
         out << json{{"scheduled", entries}}.dump(2) << '\n';
         if (!out.flush()) {
-            spdlog::warn("notifications: cannot write the schedule to {}", partial.string());
+            if (!saveWarned_) {
+                saveWarned_ = true;
+                spdlog::warn("notifications: cannot write the schedule to {}; it is kept in memory for this run",
+                             partial.string());
+            }
             return;
         }
     }
     std::error_code error;
     std::filesystem::rename(partial, file_, error);
-    if (error) {
+    if (error && !saveWarned_) {
+        saveWarned_ = true;
         spdlog::warn("notifications: cannot keep the schedule in {}: {}", file_.string(), error.message());
     }
 }

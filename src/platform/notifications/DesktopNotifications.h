@@ -23,9 +23,6 @@ std::filesystem::path NotificationScheduleFile(const std::filesystem::path& data
 // bus the service says so once in the log and keeps the schedule as it is.
 class DesktopNotifications final : public LocalNotifications {
 public:
-    // Shows one notification; false (with the reason) when the desktop cannot be reached.
-    using Display = std::function<bool(const PendingNotification&, std::string& why)>;
-
     // `iconDir` holds the icons by name (`<name>.svg`). The schedule is checked once a second
     // of game time against the engine's wall clock.
     DesktopNotifications(engine::Engine& engine, std::filesystem::path scheduleFile, std::filesystem::path iconDir);
@@ -48,8 +45,6 @@ public:
 
     // Delivers what is due at the wall clock's now (the once-a-second check calls it).
     void DeliverDue();
-    // Replaces the desktop's notification service (tests record what would be shown).
-    void UseDisplay(Display display) { display_ = std::move(display); }
 
 private:
     void Load();
@@ -65,9 +60,10 @@ private:
     bool initialized_ = false;
     int nextId_ = 1;
     int delivered_ = 0;
-    Display display_;
     bool unreachableLogged_ = false;
     double retryAt_ = 0;
+    // A data folder that takes no writes is named once, not at every change of the schedule.
+    mutable bool saveWarned_ = false;
     engine::TimerId check_{};
     // The desktop's handles of the notifications now shown, so they can be taken back.
     struct Shown;
