@@ -101,7 +101,7 @@ void NotificationServer::OnMethodCall(GDBusConnection*, const gchar*, const gcha
         GVariant* actions = nullptr;
         GVariant* hints = nullptr;
         gint32 timeout = 0;
-        g_variant_get(parameters, "(&susss@as@a{sv}i)", &app, &replaces, &icon, &summary, &body, &actions, &hints,
+        g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &summary, &body, &actions, &hints,
                       &timeout);
         const gchar* image = "";
         g_variant_lookup(hints, "image-path", "&s", &image);
