@@ -3,6 +3,7 @@
 #include "game/ads/AdsSetup.h"
 #include "game/daily/DailySetup.h"
 #include "game/level/LevelSetup.h"
+#include "game/notifications/NotificationsSetup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/shell/ShellSetup.h"
@@ -17,8 +18,9 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallAds(install);
     game::InstallLevel(install);
     game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
-    game::InstallDaily(install);
+    game::InstallDaily(install, DailyRewardPopupTemplates());
     game::InstallOnline(install, OnlinePopupTemplates());
+    game::InstallNotifications(install);
 }
 
 } // namespace brimvale::app

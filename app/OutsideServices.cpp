@@ -77,6 +77,9 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         }
     }
     backend_ = std::make_unique<platform::BackendClient>(engine.MainThread(), backend);
+    // The schedule is kept beside the player's data; the icons ship with the game's art.
+    notifications_ = std::make_unique<platform::DesktopNotifications>(
+        engine, platform::NotificationScheduleFile(dataDir), assetDir / "art" / "notifications");
 
     services.BannerVideoAds = bannerVideo_.get();
     services.MediationAds = mediation_.get();
@@ -84,6 +87,7 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
     services.Attribution = attribution_.get();
     services.RemoteConfig = remoteConfig_.get();
     services.Backend = backend_.get();
+    services.Notifications = notifications_.get();
 }
 
 OutsideServices::~OutsideServices()
@@ -94,6 +98,7 @@ OutsideServices::~OutsideServices()
     services_->Attribution = nullptr;
     services_->RemoteConfig = nullptr;
     services_->Backend = nullptr;
+    services_->Notifications = nullptr;
 }
 
 } // namespace brimvale::app

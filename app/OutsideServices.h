@@ -12,11 +12,12 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/remote/RemoteConfigService.h"
 
 namespace brimvale::app {
 
-// The ad networks, analytics, attribution and remote configuration of one run, made from the
+// The ad networks, analytics, attribution, remote configuration and local notifications of one run, made from the
 // settings and plugged into the game's services. They must go before the engine: the networks
 // schedule on its frame loop and the remote fetch answers through its task queue.
 //   ads.local.loadSeconds, ads.local.fillRate, ads.local.videoSeconds  the local ad server
@@ -47,6 +48,7 @@ private:
     // The client goes first: it waits for its request under way, which the server answers.
     std::unique_ptr<EmbeddedBackend> embeddedBackend_;
     std::unique_ptr<platform::BackendClient> backend_;
+    std::unique_ptr<platform::DesktopNotifications> notifications_;
 };
 
 } // namespace brimvale::app

@@ -47,6 +47,9 @@ void RunRealTime(brimvale::app::GameApp& game)
         // A long stall (a debugger, a suspended laptop) is not replayed as minutes of play.
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
+        if (window != nullptr) {
+            game.Engine().SetInBackground(window->InBackground());
+        }
         game.Engine().Frame(dt);
         if (!firstFrameNoted && game.Presentation().Screen().FramesDrawn() > 0) {
             firstFrameNoted = true;

@@ -17,6 +17,7 @@ Driver::Driver(GameApp& app) : app_(&app)
     RegisterAdsCommands(*this);
     RegisterServiceCommands(*this);
     RegisterFaultCommands(*this);
+    RegisterAppCommands(*this);
 }
 
 bool Driver::HandleLine(const std::string& line, std::string& answerText)

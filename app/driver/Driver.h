@@ -84,5 +84,7 @@ void RegisterServiceCommands(Driver& driver);
 // Faults: the "fault" command (a fault on purpose, for checking containment) and the count and
 // last fault in "state".
 void RegisterFaultCommands(Driver& driver);
+// The app's place on the device: {"cmd":"app","background":true|false}.
+void RegisterAppCommands(Driver& driver);
 
 } // namespace brimvale::app

@@ -20,7 +20,7 @@ namespace {
 // feature that installs its popup takes it off this list.
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
-    "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup", "DailyRewardPopup",
+    "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
     "LuckySpinPopup",   "HLWPopup",          "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "RatingPopup",

@@ -96,6 +96,12 @@ public:
     PhysicsSystem* Physics() const { return physics_; }
     void SetRenderer(RenderSystem* renderer) { renderer_ = renderer; }
 
+    // Whether the game is in the background: its window hidden, minimised or without focus (on
+    // a phone, another app in front). The presentation, or the driver, sets it between frames;
+    // components that care compare it with what they saw last.
+    bool InBackground() const { return inBackground_; }
+    void SetInBackground(bool inBackground) { inBackground_ = inBackground; }
+
     // One frame of `dt` seconds of game time.
     void Frame(double dt);
     // Runs whole frames of `frameLength` until `seconds` of game time have passed.
@@ -144,6 +150,7 @@ private:
     InputSystem* input_ = nullptr;
     PhysicsSystem* physics_ = nullptr;
     RenderSystem* renderer_ = nullptr;
+    bool inBackground_ = false;
 };
 
 template <class T>

@@ -57,6 +57,11 @@ Window::~Window()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool Window::InBackground() const
+{
+    return !IsVisible() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0;
+}
+
 std::uint32_t Window::Id() const
 {
     return SDL_GetWindowID(window_);

@@ -42,6 +42,9 @@ public:
 
     // False while minimised, hidden or sent to the background: nothing is redrawn then.
     bool IsVisible() const;
+    // The game is in the background when the player cannot see it or is not using it: the
+    // window hidden, minimised or without the input focus.
+    bool InBackground() const;
     // Window and application events, handed over by the input system's poll.
     void HandleEvent(const SDL_Event& event);
     // Output pixels per window point (2 on many high-density screens): mouse positions come in

@@ -3,6 +3,7 @@
 #include "game/daily/DailyState.h"
 #include "game/daily/achievements/Achievements.h"
 #include "game/daily/quests/DailyQuests.h"
+#include "game/daily/rewards/DailyRewardsSetup.h"
 #include "game/shell/Services.h"
 
 namespace brimvale::game {
@@ -22,7 +23,7 @@ auto OnInstance(void (T::*method)(Args...))
 
 } // namespace
 
-void InstallDaily(SubsystemInstall& install)
+void InstallDaily(SubsystemInstall& install, std::vector<PopupTemplate> popups)
 {
     install.AddManager([](engine::Object& managers) {
         managers.AddComponent<DailyQuests>();
@@ -43,6 +44,9 @@ void InstallDaily(SubsystemInstall& install)
 
     install.AddState("dailyQuests", [] { return DailyQuestsState(); });
     install.AddState("achievements", [] { return AchievementsState(); });
+
+    InstallDailyRewards(install);
+    install.AddPopups(std::move(popups));
 }
 
 } // namespace brimvale::game

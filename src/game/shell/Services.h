@@ -24,6 +24,7 @@ class AttributionService;
 class RemoteConfigService;
 class BannerVideoNetwork;
 class MediationNetwork;
+class LocalNotifications;
 } // namespace brimvale::platform
 
 namespace brimvale::game {
@@ -87,6 +88,8 @@ public:
     platform::MediationNetwork* MediationAds = nullptr;
     // The game's backend server (accounts and leaderboards); none: every backend call fails.
     platform::BackendClient* Backend = nullptr;
+    // The device's local notifications; none in runs that schedule nothing.
+    platform::LocalNotifications* Notifications = nullptr;
     // The name of the level instance now loaded; the level events of analytics report it. Set by
     // the level loop, which sits above the analytics facade.
     std::string LevelInstanceName;

@@ -28,7 +28,7 @@ public:
         engine.Wall().Set(now);
         game::SubsystemInstall install(services);
         game::InstallProgression(install, {});
-        game::InstallDaily(install);
+        game::InstallDaily(install, {});
         managers = engine.CreateObject("Managers");
         managers->AddComponent<game::ConfigController>(Assets());
         for (const auto& build : install.Managers()) {

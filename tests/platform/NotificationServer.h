@@ -1,0 +1,67 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gio/gio.h>
+#include <sys/types.h>
+
+namespace brimvale::platform::tests {
+
+// A session bus of the test's own (dbus-daemon), and on it, when asked, a desktop notification
+// service that records what it is sent: the freedesktop interface a desktop's notification
+// daemon offers, served on a thread of its own.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    // Empty when no bus could be started.
+    const std::string& Address() const { return address_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string address_;
+};
+
+class NotificationServer {
+public:
+    struct Shown {
+        std::string summary;
+        std::string body;
+        std::string icon;
+        std::string image;
+    };
+
+    // Returns once the service owns its name on the bus at `address` (or failed: see Ready).
+    explicit NotificationServer(const std::string& address);
+    ~NotificationServer();
+    NotificationServer(const NotificationServer&) = delete;
+    NotificationServer& operator=(const NotificationServer&) = delete;
+
+    bool Ready() const { return ready_; }
+    std::vector<Shown> ShownSoFar();
+    int Closed();
+
+private:
+    static void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+                             GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self);
+    void Serve(std::string address);
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable started_;
+    bool startDone_ = false;
+    bool ready_ = false;
+    GMainLoop* loop_ = nullptr;
+    std::vector<Shown> shown_;
+    int closed_ = 0;
+    unsigned nextId_ = 0;
+};
+
+} // namespace brimvale::platform::tests
