@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/level/motion/HammerAnimation.h"
 #include "game/progression/castles/CastlePopup.h"
 #include "game/progression/castles/WorldCollectPopup.h"
 #include "game/progression/castles/WorldPopup.h"
@@ -124,6 +125,7 @@ Handle<game::World> BuildWorldView(Object& root, const WorldLook& look)
     // The hammer turns about the end of its handle (the lower right of the picture).
     Handle<Object> hammer = ui::Element(*land, "Hammer", Place{{0, 0}, {0.85f, 0.8f}, {0, 0}, {170, 170}});
     hammer->AddComponent<Image>("icons/hammer.svg")->RaycastTarget = false;
+    hammer->AddComponent<game::HammerAnimation>(); // 60 degrees forward in 0.2 s, back in 0.3 s
     hammer->SetActive(false);
 
     // Below the top bar, clear of the build screen's own ribbon when that opens above.

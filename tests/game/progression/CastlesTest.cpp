@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
+#include "game/level/motion/HammerAnimation.h"
 #include "game/progression/castles/CastlePopup.h"
 #include "game/progression/castles/Universe.h"
 #include "game/progression/castles/WorldCollectPopup.h"
@@ -154,8 +155,10 @@ protected:
                         castle->GetComponent<engine::UiRect>()->SetAnchoredPosition({200.0f * i, 500});
                         castles.push_back(castle->AddComponent<engine::Image>());
                     }
-                    views.push_back(view->AddComponent<World>(config.WorldType, castles, Child(*view, "Hammer"),
-                                                              World::SmokeRecipe{}));
+                    ObjectHandle hammer = Child(*view, "Hammer");
+                    hammer->AddComponent<HammerAnimation>();
+                    views.push_back(
+                        view->AddComponent<World>(config.WorldType, castles, hammer, World::SmokeRecipe{}));
                 }
                 return root->AddComponent<WorldPopup>(views);
             }),

@@ -2,8 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/tween/ObjectTweens.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/UiRect.h"
 #include "game/progression/castles/Universe.h"
 #include "game/shell/ConfigController.h"
@@ -78,7 +76,6 @@ void World::Build(std::int32_t castleIndex)
     if (engine::Object* hammer = Hammer.Get()) {
         PlaceAt(*hammer, PlaceOf(Castles[castleIndex]->GetObject()) + HammerOffset);
         hammer->SetActive(true);
-        SwingHammer();
     }
     buildTimer_ = GetEngine().After(BuildSeconds, [this, castleIndex] { FinishBuild(castleIndex); }, Life());
 }
@@ -111,27 +108,10 @@ void World::FinishBuild(std::int32_t castleIndex)
     }
 }
 
-// An authored swing on the hammer (a component of its own) would play by itself while the
-// hammer is shown; without one the effect beats it here, forward and back until it is hidden.
-void World::SwingHammer()
-{
-    engine::Object& hammer = *Hammer;
-    engine::Engine& engine = GetEngine();
-    engine.Tweens().Kill(&hammer, false);
-    hammer.GetTransform().SetLocalRotation(0);
-    engine::Sequence swing;
-    swing.Append(engine::RotateTo(hammer, HammerAngle, HammerForwardSeconds).SetEase(engine::Ease::Linear));
-    swing.Append(engine::RotateTo(hammer, 0, HammerBackwardSeconds).SetEase(engine::Ease::Linear));
-    swing.SetLoops(-1).SetTarget(&hammer);
-    engine.Tweens().Play(swing);
-}
-
 void World::StopHammer()
 {
     if (engine::Object* hammer = Hammer.Get()) {
-        GetEngine().Tweens().Kill(hammer, false);
-        hammer->GetTransform().SetLocalRotation(0);
-        hammer->SetActive(false);
+        hammer->SetActive(false); // its swing puts it back upright
     }
 }
 

@@ -26,10 +26,6 @@ public:
     static constexpr double BuildSeconds = 2.2;
     // Where the hammer swings, from the centre of the castle's image: up and to the right.
     static constexpr engine::Vec2 HammerOffset{100, -100};
-    // The hammer's beat while no authored swing is attached: forward and back, in degrees.
-    static constexpr float HammerAngle = 60;
-    static constexpr float HammerForwardSeconds = 0.2f;
-    static constexpr float HammerBackwardSeconds = 0.3f;
 
     World(game::WorldType type, std::vector<engine::Handle<engine::Image>> castles,
           engine::Handle<engine::Object> hammer, SmokeRecipe smoke)
@@ -41,6 +37,7 @@ public:
     // Image i shows castle i of this world; every stage picture of a castle shares one canvas,
     // so the image's authored size is the pictures' own size.
     std::vector<engine::Handle<engine::Image>> Castles;
+    // Swings by its own HammerAnimation while it is shown.
     engine::Handle<engine::Object> Hammer;
     SmokeRecipe Smoke;
 
@@ -53,7 +50,6 @@ public:
     bool IsBuilding() const { return building_; }
 
 private:
-    void SwingHammer();
     void StopHammer();
     void FinishBuild(std::int32_t castleIndex);
 
