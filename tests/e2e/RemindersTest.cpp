@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "platform/PrivateSessionBus.h"
 #include "WinLoopSteps.h"
 
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
+using brimvale::platform::tests::PrivateSessionBus;
 
 namespace {
 
@@ -37,49 +39,6 @@ json ToBackground(DriverProcess& game, bool background)
 {
     return game.Send({{"cmd", "app"}, {"background", background}});
 }
-
-// A session bus of the test's own, with no notification service on it, for the games it starts.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus()
-    {
-        int out[2];
-        if (pipe(out) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        std::string line;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        close(out[0]);
-        address_ = line;
-    }
-    ~PrivateSessionBus()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    PrivateSessionBus(const PrivateSessionBus&) = delete;
-    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
-
-    const std::string& Address() const { return address_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
 
 } // namespace
 

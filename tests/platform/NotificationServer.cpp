@@ -1,10 +1,5 @@
 #include "NotificationServer.h"
 
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace brimvale::platform::tests {
 
 namespace {
@@ -26,36 +21,6 @@ const char* const Introspection = R"(<node>
 </node>)";
 
 } // namespace
-
-PrivateSessionBus::PrivateSessionBus()
-{
-    int out[2];
-    if (pipe(out) != 0) {
-        return;
-    }
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') {
-        address_ += c;
-    }
-    close(out[0]);
-}
-
-PrivateSessionBus::~PrivateSessionBus()
-{
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-}
 
 NotificationServer::NotificationServer(const std::string& address)
 {

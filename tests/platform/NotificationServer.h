@@ -7,28 +7,14 @@
 #include <vector>
 
 #include <gio/gio.h>
-#include <sys/types.h>
+
+#include "platform/PrivateSessionBus.h"
 
 namespace brimvale::platform::tests {
 
-// A session bus of the test's own (dbus-daemon), and on it, when asked, a desktop notification
-// service that records what it is sent: the freedesktop interface a desktop's notification
-// daemon offers, served on a thread of its own.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus();
-    ~PrivateSessionBus();
-    PrivateSessionBus(const PrivateSessionBus&) = delete;
-    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
-
-    // Empty when no bus could be started.
-    const std::string& Address() const { return address_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
-
+// On a private session bus (PrivateSessionBus.h), a desktop notification service that records
+// what it is sent: the freedesktop interface a desktop's notification daemon offers, served on a
+// thread of its own.
 class NotificationServer {
 public:
     struct Shown {
