@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsSetup.h"
 #include "game/daily/DailySetup.h"
+#include "game/event/EventSetup.h"
 #include "game/level/LevelSetup.h"
 #include "game/notifications/NotificationsSetup.h"
 #include "game/online/OnlineSetup.h"
@@ -20,6 +21,7 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
     game::InstallDaily(install, DailyRewardPopupTemplates());
     game::InstallOnline(install, OnlinePopupTemplates());
+    game::InstallEvent(install, EventPopupTemplates());
     game::InstallNotifications(install);
 }
 

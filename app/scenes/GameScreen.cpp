@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/loop/GameController.h"
+#include "game/event/HLWPumpkinTotal.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "game/level/loop/LevelController.h"
 #include "game/level/loop/LevelCurrent.h"
@@ -126,6 +127,18 @@ void BuildGame(Engine& engine, const SceneContext& context)
     ui::Picture(*coins, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {94, 94}));
     Handle<Text> coinText = ui::Label(*coins, "Amount", "0", ui::OnButton(42), Place::TopLeft({92, 0}, {138, 86}));
     coins->AddComponent<game::CoinTotal>(coinText);
+    // The event's tokens jump here during the level; it shows the level's running count.
+    Handle<Object> pumpkins = ui::Element(*canvas, "HLWPumpkinTotal", Place::TopRight({40, 80}, {250, 92}));
+    pumpkins->AddComponent<Image>(Color::Hex(0xE0620B, 0.9f), 46);
+    Handle<Image> pumpkinIcon = ui::Picture(*pumpkins, "Pumpkin", "icons/pumpkin.svg", Place::TopLeft({4, -4}, {98, 98}));
+    Handle<Text> pumpkinText = ui::Label(*pumpkins, "Text", "0", ui::OnButton(42), Place::TopLeft({100, 0}, {130, 90}));
+    Handle<game::HLWPumpkinTotal> pumpkinTotal =
+        pumpkins->AddComponent<game::HLWPumpkinTotal>(pumpkinText, Handle<Object>(pumpkinIcon->GetObject().Self()));
+    pumpkins->AddComponent<game::ButtonCustom>()->onClick = [pumpkinTotal] {
+        if (game::HLWPumpkinTotal* counter = pumpkinTotal.Get()) {
+            counter->OnClick();
+        }
+    };
     auto onController = [](void (game::GameController::*click)()) {
         return [click] {
             if (game::GameController* controller = game::GameController::Instance()) {

@@ -16,6 +16,7 @@ std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, 
     std::shared_ptr<engine::SkeletonDataCache> skeletons); // the gift and congratulation's characters, the library's figures
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
 std::vector<game::PopupTemplate> DailyRewardPopupTemplates(); // the daily reward calendar (DailyRewardPopupTemplate.cpp)
+std::vector<game::PopupTemplate> EventPopupTemplates();       // the event screen and its top-100 gift (EventPopupTemplates.cpp)
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

@@ -21,8 +21,8 @@ namespace {
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
-    "LuckySpinPopup",   "HLWPopup",          "HLWRankPopup",
-    "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
+    "LuckySpinPopup",   "HLWRankPopup",
+    "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "RatingPopup",
 };
 

@@ -6,6 +6,10 @@
 #include "game/shell/config/AchievementType.h"
 #include "game/shell/config/DailyQuestType.h"
 
+namespace brimvale::engine {
+class Object;
+}
+
 namespace brimvale::game {
 
 // Places where the shell calls into subsystems that build on it. The shell cannot include them
@@ -24,6 +28,10 @@ struct ShellHooks {
     std::function<void()> DiscardDailyQuestCounters;
     // Each level load sets the seasonal currency shown during the level back to the stored total.
     std::function<void()> ResetEventLevelCount;
+    // The win screen's continue keeps the seasonal currency collected in the level.
+    std::function<void()> CommitEventLevelCount;
+    // Gives a freshly built enemy that the level marks so the seasonal token it carries.
+    std::function<void(engine::Object& enemy)> AddEventToken;
 
     // The home screen's start-up checks that belong to later subsystems, in the order it runs
     // them: castles completed, the two reminders, whether an update is out, the seasonal top-100.

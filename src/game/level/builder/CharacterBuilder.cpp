@@ -163,6 +163,9 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
         carried->DamageText->Style.Size = 0.42f;
         enemy->DamageText->GetTransform().SetLocalPosition({-0.2f, LabelHeight});
     }
+    if (definition.Pumpkin && Services().Hooks.AddEventToken) {
+        Services().Hooks.AddEventToken(*object);
+    }
     AddTapArea(*object);
 }
 

@@ -94,6 +94,7 @@ struct EnemyDefinition {
     game::LevelTarget LevelTarget = game::LevelTarget::None;
     game::EnemyType EnemyType = game::EnemyType::Enemy;
     std::optional<ItemData> Item; // a WolfGhost's item, handed to the hero when it dies
+    bool Pumpkin = false;         // carries a token of the seasonal event
 
     bool operator==(const EnemyDefinition&) const = default;
 };

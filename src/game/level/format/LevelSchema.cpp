@@ -79,7 +79,7 @@ std::vector<ObjectTypeDeclaration> MakeObjectTypes() {
          "Characters",
          ObjectShape::Point,
          {Int("Damage", 1), Enum("LevelTarget", LevelTarget::None), Enum("EnemyType", EnemyType::Enemy),
-          CarriedItem()}},
+          Bool("Pumpkin", false), CarriedItem()}},
         {"Princess", "Characters", ObjectShape::Point, {Int("Damage", 0), Enum("LevelTarget", LevelTarget::Princess)}},
         {"Weapon", "Items", ObjectShape::Point, WornItemProperties(ItemName::Sword, true)},
         {"Equipment", "Items", ObjectShape::Point, WornItemProperties(ItemName::Shield, false)},

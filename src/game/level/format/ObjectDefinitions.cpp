@@ -70,7 +70,8 @@ void AddEnemy(const ReadObject& object, MapContents& contents, LevelProblems& pr
                           object.Values.Int("Damage"),
                           object.Values.Enum<LevelTarget>("LevelTarget"),
                           object.Values.Enum<EnemyType>("EnemyType"),
-                          std::nullopt};
+                          std::nullopt,
+                          object.Values.Bool("Pumpkin")};
     if (const PropertyValues* carried = object.Values.Class("Item")) {
         const auto type = carried->Enum<ItemType>("ItemType");
         if (enemy.EnemyType != EnemyType::WolfGhost) {

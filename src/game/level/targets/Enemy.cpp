@@ -8,6 +8,7 @@
 #include "game/level/floors/HierarchyWalk.h"
 #include "game/level/loop/Level.h"
 #include "game/level/hero/Hero.h"
+#include "game/level/targets/EventToken.h"
 #include "game/level/targets/TapHandling.h"
 #include "game/shell/Services.h"
 #include "game/shell/sound/SoundController.h"
@@ -59,6 +60,12 @@ void Enemy::Start()
     }
     if (auto* marker = SelectedImage.Get()) {
         marker->SetActive(false);
+    }
+    for (const engine::Handle<EventToken>& token : ComponentsInChildren<EventToken>(GetObject())) {
+        if (token && token->GetObject().ActiveInHierarchy()) {
+            HLWPumpkin = token;
+            break;
+        }
     }
 }
 
@@ -160,6 +167,9 @@ void Enemy::PlayDie(std::function<void()> action)
         const int pick = deaths.size() > 1 ? GetEngine().Rng().Range(0, static_cast<int>(deaths.size())) : 0;
         PlaySound(deaths[static_cast<std::size_t>(pick)]);
     }
+    // The token leaves as the enemy falls, not when the fall has played.
+    engine::Handle<EventToken> token = HLWPumpkin;
+    HLWPumpkin = {};
     if (game::EnemyAnim* anim = EnemyAnim.Get()) {
         engine::Handle<Enemy> self = engine::HandleTo(this);
         anim->Play(AnimType::Die, {}, {}, [self, action = std::move(action)] {
@@ -169,6 +179,9 @@ void Enemy::PlayDie(std::function<void()> action)
         });
     } else {
         FinishDying(action);
+    }
+    if (EventToken* carried = token.Get()) {
+        carried->Move();
     }
 }
 

@@ -15,6 +15,7 @@ namespace brimvale::game {
 
 class Elements;
 class EnemyAnim;
+class EventToken;
 
 // An enemy standing on a floor. Its body collider is what the hero's attack box meets; a dead
 // enemy has none, which is how the rest of the level tells it is dead.
@@ -28,6 +29,7 @@ public:
     engine::Handle<game::EnemyAnim> EnemyAnim;
     engine::Handle<engine::BoxCollider2D> BoxCollider2D;
     engine::Handle<engine::Object> SelectedImage;
+    engine::Handle<game::EventToken> HLWPumpkin; // the seasonal token it carries, if any
 
     bool IsDead() const { return !BoxCollider2D; }
     void OnClick() override;

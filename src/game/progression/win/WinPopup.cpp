@@ -7,6 +7,7 @@
 #include "game/level/loop/LevelController.h"
 #include "game/level/motion/ScaleAnimation.h"
 #include "game/shell/ConfigController.h"
+#include "game/shell/Services.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/sound/SoundController.h"
 
@@ -85,7 +86,9 @@ void WinPopup::RemovePulse()
 
 void WinPopup::OnClickContinueButton()
 {
-    // The seasonal currency collected in the level is committed here once the event exists.
+    if (const auto& commit = Services().Hooks.CommitEventLevelCount) {
+        commit();
+    }
     if (GameController* game = GameController::Instance()) {
         game->NextLevel();
     }

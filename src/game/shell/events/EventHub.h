@@ -27,6 +27,8 @@ struct EventHub {
     Event<> LoginSuccess{"LoginSuccess"};
     Event<> FacebookSuccess{"FacebookSuccess"};
     Event<> LuckySpinChanged{"LuckySpinChanged"};
+    Event<> PumpkinTotalChanged{"PumpkinTotalChanged"};
+    Event<> PumpkinTotalTextChanged{"PumpkinTotalTextChanged"};
     // A daily quest reached its target and its toast was not shown yet: the toast keeps the
     // quest, and is asked to show it 0.1 s later (QuestToastRequested).
     Event<const QuestToastItem&> DailyQuestCompleted{"DailyQuestCompleted"};
@@ -50,6 +52,8 @@ struct EventHub {
         LoginSuccess.SetObserver(observer);
         FacebookSuccess.SetObserver(observer);
         LuckySpinChanged.SetObserver(observer);
+        PumpkinTotalChanged.SetObserver(observer);
+        PumpkinTotalTextChanged.SetObserver(observer);
         DailyQuestCompleted.SetObserver(observer);
         QuestToastRequested.SetObserver(observer);
     }

@@ -1,0 +1,130 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/event/HLWCountdown.h"
+#include "game/event/HLWPopup.h"
+#include "game/event/HLWPopupGift.h"
+#include "game/event/HLWPopupItem.h"
+#include "game/progression/coins/CoinGeneration.h"
+#include "game/progression/coins/CoinTotal.h"
+#include "scenes/PopupTemplates.h"
+#include "scenes/UiKit.h"
+
+namespace brimvale::app {
+
+using namespace engine;
+using ui::Place;
+
+namespace {
+
+constexpr Vec2 RowSize{800, 150};
+constexpr float FirstRowTop = 300;
+constexpr float RowGap = 14;
+
+// A row: the prize on the left (coins, or the skin's name), its threshold, and on the right the
+// claim button, the grey button of a threshold not reached (with its lock), or the tick.
+Handle<game::HLWPopupItem> BuildRow(Object& panel, int index, const std::string& prize, const std::string& need)
+{
+    const Vec2 topLeft{50, FirstRowTop + static_cast<float>(index) * (RowSize.y + RowGap)};
+    Handle<Object> row = ui::Element(panel, "HLWPopupItem" + std::to_string(index), Place::TopLeft(topLeft, RowSize));
+    row->AddComponent<Image>(Color::Hex(0xFFE2B8), 28);
+    ui::Picture(*row, "Icon", index == 0 ? "icons/coin.svg" : "icons/skin.svg", Place::TopLeft({20, 20}, {110, 110}));
+    Handle<Text> name = ui::Label(*row, "Prize", prize, ui::OnPanel(42), Place::TopLeft({150, 18}, {380, 60}));
+    name->Style.Align = Alignment::MiddleLeft;
+    Handle<Text> needText = ui::Label(*row, "Need", need, ui::OnPanel(34), Place::TopLeft({200, 80}, {330, 50}));
+    needText->Style.Align = Alignment::MiddleLeft;
+    needText->Style.Fill = ui::palette::TextMuted;
+    ui::Picture(*row, "Pumpkin", "icons/pumpkin.svg", Place::TopLeft({150, 80}, {46, 46}))->RaycastTarget = false;
+
+    const Place buttonPlace = Place::TopLeft({560, 35}, {210, 80});
+    Handle<game::ButtonCustom> claim =
+        ui::Button(*row, "EnableButton", "ui/button_green.svg", "Claim", buttonPlace, [row = Handle<Object>(row->Self())] {
+            if (Object* r = row.Get()) {
+                if (game::HLWPopupItem* item = r->GetComponent<game::HLWPopupItem>().Get()) {
+                    item->OnClickClaim();
+                }
+            }
+        });
+    Handle<game::ButtonCustom> disabled = ui::Button(*row, "DisableButton", "ui/button_grey.svg", "", buttonPlace, {});
+    Handle<Image> lock =
+        ui::Picture(*row, "IconLock", "icons/lock.svg", Place::TopLeft({635, 40}, {62, 62}));
+    lock->RaycastTarget = false;
+    Handle<Image> done = ui::Picture(*row, "IconDone", "icons/tick.svg", Place::TopLeft({610, 20}, {110, 110}));
+    done->RaycastTarget = false;
+    return row->AddComponent<game::HLWPopupItem>(Handle<Object>(done->GetObject().Self()),
+                                                 Handle<Object>(claim->GetObject().Self()),
+                                                 Handle<Object>(disabled->GetObject().Self()),
+                                                 Handle<Object>(lock->GetObject().Self()));
+}
+
+Handle<game::Popup> BuildHLWPopup(Object& parent)
+{
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "HLWPopup", "Pumpkin Fest", false);
+    Object& root = *frame.root;
+    Object& panel = *frame.panel;
+
+    // The total and the time left, over the rows.
+    Handle<Object> totalBox = ui::Element(panel, "Total", Place::TopCentre(140, {420, 100}));
+    totalBox->AddComponent<Image>(Color::Hex(0xE0620B), 50);
+    ui::Picture(*totalBox, "Pumpkin", "icons/pumpkin.svg", Place::TopLeft({14, 4}, {92, 92}));
+    Handle<Text> total = ui::Label(*totalBox, "PumpkinTotalText", "0", ui::OnButton(52), Place::TopLeft({120, 8}, {280, 84}));
+    Handle<Text> countdown = ui::Label(panel, "CountdownText", "", ui::OnPanel(36), Place::TopCentre(248, {600, 46}));
+    countdown->Style.Fill = ui::palette::TextMuted;
+    countdown->GetObject().AddComponent<game::HLWCountdown>(countdown);
+
+    // The rows are authored to fit the shipped event skins: the gift, then one per skin.
+    std::vector<Handle<game::HLWPopupItem>> items;
+    const std::vector<game::SkinData> skins = game::HLWPopup::EventSkins();
+    items.push_back(BuildRow(panel, 0, "10000 coins", std::to_string(game::HLWPopupItem::GiftThreshold)));
+    for (std::size_t k = 0; k < skins.size(); ++k) {
+        const std::string need = skins[k].PumpkinCount < 0 ? "Top 100" : std::to_string(skins[k].PumpkinCount);
+        items.push_back(BuildRow(panel, static_cast<int>(k) + 1, skins[k].Name, need));
+    }
+
+    Handle<Object> counter = ui::Element(root, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
+    counter->AddComponent<Image>("ui/coin_counter.svg");
+    Handle<Object> counterIcon = ui::Element(*counter, "Icon", Place::TopLeft({0, -1}, {112, 112}));
+    counterIcon->AddComponent<Image>("icons/coin.svg");
+    Handle<Text> coins = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
+    counter->AddComponent<game::CoinTotal>(coins);
+
+    Handle<Object> overlay = ui::Stretched(root, "CoinOverlay");
+    overlay->AddComponent<Image>(Color::Hex(0x000000, 0.0f));
+    Handle<Object> flight = ui::Stretched(root, "CoinGeneration");
+    Handle<game::CoinGeneration> generation = flight->AddComponent<game::CoinGeneration>(
+        overlay,
+        [](Object& under) {
+            Handle<Object> coin = ui::Element(under, "Coin", Place::Centre({0, 0}, {100, 100}));
+            coin->AddComponent<Image>("icons/coin.svg")->RaycastTarget = false;
+            return coin;
+        },
+        Handle<Object>{}, counterIcon);
+
+    Handle<game::HLWPopup> popup = root.AddComponent<game::HLWPopup>(std::move(items), total, generation, counterIcon);
+    ui::CloseButton(panel, popup);
+    return popup;
+}
+
+Handle<game::Popup> BuildHLWPopupGift(Object& parent)
+{
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "HLWPopupGift", "Top 100!", true);
+    Object& panel = *frame.panel;
+    ui::Picture(panel, "Pumpkin", "icons/pumpkin.svg", Place::TopCentre(170, {220, 220}));
+    ui::Label(panel, "Text", "You finished in the top 100: the princess's event skin is yours!", ui::OnPanel(40),
+              Place::TopCentre(420, {700, 160}));
+    Handle<game::HLWPopupGift> popup = frame.root->AddComponent<game::HLWPopupGift>();
+    ui::CloseButton(panel, popup);
+    return popup;
+}
+
+} // namespace
+
+std::vector<game::PopupTemplate> EventPopupTemplates()
+{
+    return {game::PopupTemplate::Of<game::HLWPopup>("HLWPopup", BuildHLWPopup),
+            game::PopupTemplate::Of<game::HLWPopupGift>("HLWPopupGift", BuildHLWPopupGift)};
+}
+
+} // namespace brimvale::app

@@ -1,0 +1,133 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "WinLoopSteps.h"
+
+using namespace brimvale::testing;
+using namespace brimvale::testing::winloop;
+using nlohmann::json;
+
+namespace {
+
+// The two wolves of the win and lose fixtures, each carrying an event token; the goblin is the
+// goal (30 on the lost level, 5 on the won one).
+const std::string LostLevel = BRIMVALE_SOURCE_DIR "/tests/e2e/data/pumpkin_wolves_lose.tmj";
+const std::string WonLevel = BRIMVALE_SOURCE_DIR "/tests/e2e/data/pumpkin_wolves_win.tmj";
+constexpr int WolfA = 3;
+constexpr int WolfB = 4;
+constexpr int Goblin = 5;
+
+const std::string Counter = "Canvas/HLWPumpkinTotal/Text";
+const std::string GiftRow = "PopupCanvas/HLWPopup/Panel/HLWPopupItem0/";
+
+bool Dead(const json& state, int id)
+{
+    for (const json& enemy : state["level"]["enemies"]) {
+        if (enemy["id"] == id) {
+            return enemy["dead"].get<bool>();
+        }
+    }
+    return false;
+}
+
+void Kill(DriverProcess& game, int id)
+{
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", id}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 8, [&] {
+        const json state = State(game);
+        return Dead(state, id) && state["hero"]["state"] == "Wait";
+    })) << State(game);
+}
+
+// The path of the first token still in the level, or "" when none is left.
+std::string FirstToken(DriverProcess& game)
+{
+    const json found = game.Send({{"cmd", "find"}, {"under", "GameScreen"}, {"name", "HLWPumpkin"}});
+    return found.value("exists", false) ? found["path"].get<std::string>() : "";
+}
+
+} // namespace
+
+TEST(EventTest, TokensCountOnlyOnContinueAndTheGiftPaysOnceInsideTheWindow)
+{
+    TempDir dir;
+    const auto assets = AssetsWithLevels(dir.Path(), json::array({LostLevel, WonLevel}));
+    DriverProcess game(dir.Path(), {"--assets", assets.string(), "--now", "2026-11-25T10:00:00"});
+    Step(game, 0.5);
+    json state = State(game);
+    ASSERT_EQ(state["event"]["running"], true) << state["event"];
+    EXPECT_EQ(state["event"]["timeLeft"], "6d 13h");
+
+    // The tokens fly at each death and are dropped by the replay.
+    ASSERT_NO_FATAL_FAILURE(Play(game));
+    ASSERT_NE(FirstToken(game).find("wolf_a"), std::string::npos) << FirstToken(game);
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", WolfA}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 8, [&] { return State(game)["event"]["shown"] == 1; }));
+    EXPECT_EQ(Find(game, Counter)["text"], "1") << "the counter moves as the token leaves";
+    EXPECT_NE(FirstToken(game).find("wolf_a"), std::string::npos) << "the token is still on its way";
+    ASSERT_TRUE(StepUntil(game, 8, [&] {
+        const json now = State(game);
+        return Dead(now, WolfA) && now["hero"]["state"] == "Wait";
+    }));
+    EXPECT_NE(FirstToken(game).find("wolf_b"), std::string::npos) << "the first token has landed";
+    ASSERT_NO_FATAL_FAILURE(Kill(game, WolfB));
+    state = State(game);
+    EXPECT_EQ(state["event"]["shown"], 2);
+    EXPECT_EQ(state["event"]["total"], 0);
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", Goblin}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 8, [&] { return State(game)["level"]["result"] == "lost"; }));
+    ASSERT_TRUE(StepUntil(game, 2, [&] { return Active(game, LosePanel + "TapToReplayButton"); }));
+    ASSERT_TRUE(Click(game, LosePanel + "TapToReplayButton")["ok"]);
+    Step(game, 0.5);
+    EXPECT_EQ(State(game)["event"]["shown"], 0);
+    EXPECT_EQ(Find(game, Counter)["text"], "0");
+
+    // Won: the count shows at once, the total moves only on continue.
+    ASSERT_TRUE(game.Send({{"cmd", "set"}, {"key", "INDEX_LEVEL_CURRENT"}, {"int", 1}})["ok"]);
+    ASSERT_NO_FATAL_FAILURE(Play(game));
+    ASSERT_NO_FATAL_FAILURE(Kill(game, WolfA));
+    ASSERT_NO_FATAL_FAILURE(Kill(game, WolfB));
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", Goblin}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 12, [&] { return Active(game, ContinueButton); })) << State(game);
+    state = State(game);
+    EXPECT_EQ(state["event"]["shown"], 2);
+    EXPECT_EQ(state["event"]["total"], 0);
+    ASSERT_TRUE(Click(game, ContinueButton)["ok"]);
+    Step(game, 0.5);
+    EXPECT_EQ(State(game)["event"]["total"], 2);
+    EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "TURKEY_TOTAL"}, {"type", "int"}})["value"], 2);
+
+    // The gift: not at 49, claimable at 50, 10,000 coins at the end of the flight, once.
+    ASSERT_TRUE(game.Send({{"cmd", "set"}, {"key", "TURKEY_TOTAL"}, {"int", 49}})["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "load"}, {"scene", "HomeScene"}})["ok"]);
+    Step(game, 0.5);
+    ASSERT_TRUE(Click(game, "Canvas/EventButton")["ok"]);
+    Step(game, 0.5);
+    EXPECT_FALSE(Active(game, GiftRow + "EnableButton"));
+    EXPECT_TRUE(Active(game, GiftRow + "DisableButton"));
+    EXPECT_EQ(Find(game, "PopupCanvas/HLWPopup/Panel/Total/PumpkinTotalText")["text"], "49");
+    ASSERT_TRUE(Click(game, "PopupCanvas/HLWPopup/Panel/CloseButton")["ok"]);
+    Step(game, 0.5);
+
+    ASSERT_TRUE(game.Send({{"cmd", "set"}, {"key", "TURKEY_TOTAL"}, {"int", 50}})["ok"]);
+    const int coins = State(game)["coins"].get<int>();
+    ASSERT_TRUE(Click(game, "Canvas/EventButton")["ok"]);
+    Step(game, 0.5);
+    ASSERT_TRUE(Active(game, GiftRow + "EnableButton"));
+    ASSERT_TRUE(Click(game, GiftRow + "EnableButton")["ok"]);
+    ASSERT_TRUE(StepUntil(game, 5, [&] { return State(game)["coins"] == coins + 10000; })) << State(game)["coins"];
+    Step(game, 1);
+    EXPECT_EQ(State(game)["coins"], coins + 10000);
+    EXPECT_TRUE(Active(game, GiftRow + "IconDone"));
+    EXPECT_FALSE(Active(game, GiftRow + "EnableButton"));
+    EXPECT_EQ(State(game)["event"]["total"], 50) << "a claim never lowers the total";
+
+    // On 2 December the event is over and its button is gone.
+    ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", "2026-12-02T00:00:00"}})["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "load"}, {"scene", "HomeScene"}})["ok"]);
+    Step(game, 0.5);
+    EXPECT_EQ(State(game)["event"]["running"], false);
+    EXPECT_FALSE(Active(game, "Canvas/EventButton"));
+}
