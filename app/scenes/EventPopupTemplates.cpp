@@ -19,9 +19,9 @@ using ui::Place;
 
 namespace {
 
-constexpr Vec2 RowSize{800, 150};
-constexpr float FirstRowTop = 300;
-constexpr float RowGap = 14;
+constexpr Vec2 RowSize{800, 136};
+constexpr float FirstRowTop = 292;
+constexpr float RowGap = 12;
 
 // A row: the prize on the left (coins, or the skin's name), its threshold, and on the right the
 // claim button, the grey button of a threshold not reached (with its lock), or the tick.
@@ -30,28 +30,30 @@ Handle<game::HLWPopupItem> BuildRow(Object& panel, int index, const std::string&
     const Vec2 topLeft{50, FirstRowTop + static_cast<float>(index) * (RowSize.y + RowGap)};
     Handle<Object> row = ui::Element(panel, "HLWPopupItem" + std::to_string(index), Place::TopLeft(topLeft, RowSize));
     row->AddComponent<Image>(Color::Hex(0xFFE2B8), 28);
-    ui::Picture(*row, "Icon", index == 0 ? "icons/coin.svg" : "icons/skin.svg", Place::TopLeft({20, 20}, {110, 110}));
-    Handle<Text> name = ui::Label(*row, "Prize", prize, ui::OnPanel(42), Place::TopLeft({150, 18}, {380, 60}));
+    ui::Picture(*row, "Icon", index == 0 ? "icons/coin.svg" : "icons/skin.svg", Place::TopLeft({20, 13}, {110, 110}));
+    Handle<Text> name = ui::Label(*row, "Prize", prize, ui::OnPanel(42), Place::TopLeft({150, 12}, {380, 60}));
     name->Style.Align = Alignment::MiddleLeft;
-    Handle<Text> needText = ui::Label(*row, "Need", need, ui::OnPanel(34), Place::TopLeft({200, 80}, {330, 50}));
+    Handle<Text> needText = ui::Label(*row, "Need", need, ui::OnPanel(34), Place::TopLeft({200, 72}, {330, 50}));
     needText->Style.Align = Alignment::MiddleLeft;
     needText->Style.Fill = ui::palette::TextMuted;
-    ui::Picture(*row, "Pumpkin", "icons/pumpkin.svg", Place::TopLeft({150, 80}, {46, 46}))->RaycastTarget = false;
+    ui::Picture(*row, "Pumpkin", "icons/pumpkin.svg", Place::TopLeft({150, 74}, {46, 46}))->RaycastTarget = false;
 
-    const Place buttonPlace = Place::TopLeft({560, 35}, {210, 80});
+    const Place buttonPlace = Place::TopLeft({560, 28}, {210, 80});
     Handle<game::ButtonCustom> claim =
-        ui::Button(*row, "EnableButton", "ui/button_green.svg", "Claim", buttonPlace, [row = Handle<Object>(row->Self())] {
+        ui::Button(*row, "EnableButton", "ui/button_green.svg", "", buttonPlace, [row = Handle<Object>(row->Self())] {
             if (Object* r = row.Get()) {
                 if (game::HLWPopupItem* item = r->GetComponent<game::HLWPopupItem>().Get()) {
                     item->OnClickClaim();
                 }
             }
         });
+    ui::Label(claim->GetObject(), "Label", "Claim", ui::OnButton(40),
+              Place{{0.5f, 0}, {0.5f, 0.5f}, {0, 34}, {190, 50}});
     Handle<game::ButtonCustom> disabled = ui::Button(*row, "DisableButton", "ui/button_grey.svg", "", buttonPlace, {});
     Handle<Image> lock =
-        ui::Picture(*row, "IconLock", "icons/lock.svg", Place::TopLeft({635, 40}, {62, 62}));
+        ui::Picture(*row, "IconLock", "icons/lock.svg", Place::TopLeft({635, 33}, {62, 62}));
     lock->RaycastTarget = false;
-    Handle<Image> done = ui::Picture(*row, "IconDone", "icons/tick.svg", Place::TopLeft({610, 20}, {110, 110}));
+    Handle<Image> done = ui::Picture(*row, "IconDone", "icons/tick.svg", Place::TopLeft({610, 13}, {110, 110}));
     done->RaycastTarget = false;
     return row->AddComponent<game::HLWPopupItem>(Handle<Object>(done->GetObject().Self()),
                                                  Handle<Object>(claim->GetObject().Self()),

@@ -14,7 +14,7 @@ namespace brimvale::game {
 
 namespace {
 
-// Above the enemy's number, on its right, so that it is read as something the enemy holds.
+// Beside the enemy's number, on the side facing the hero, so that it reads as something the enemy holds.
 constexpr engine::Vec2 TokenPlace{-0.75f, 1.25f};
 constexpr engine::Vec2 TokenSize{0.6f, 0.6f};
 

@@ -45,14 +45,14 @@ engine::Vec2 HLWPumpkin::CounterPosition() const
     if (rect == nullptr || !rect->IsLaidOut() || !camera) {
         return here;
     }
-    // The counter's canvas covers the screen, so its root's bounds are the screen's size.
+    // The counter's canvas covers the screen, so its root's size is the screen's.
     const engine::Object* root = icon;
     while (root->Parent() != nullptr && root->Parent()->GetComponent<engine::UiRect>()) {
         root = root->Parent();
     }
     const engine::UiRect* screen = root->GetComponent<engine::UiRect>().Get();
     const engine::RectF bounds = screen->ScreenBounds();
-    return camera->ScreenToWorld(rect->ScreenCentre(), {bounds.X + bounds.W, bounds.Y + bounds.H});
+    return camera->ScreenToWorld(rect->ScreenCentre(), {bounds.W, bounds.H});
 }
 
 } // namespace brimvale::game
