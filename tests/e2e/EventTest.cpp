@@ -124,6 +124,18 @@ TEST(EventTest, TokensCountOnlyOnContinueAndTheGiftPaysOnceInsideTheWindow)
     EXPECT_FALSE(Active(game, GiftRow + "EnableButton"));
     EXPECT_EQ(State(game)["event"]["total"], 50) << "a claim never lowers the total";
 
+    // The first skin row at its threshold: the skin is the player's, and the congratulation says so.
+    ASSERT_TRUE(Click(game, "PopupCanvas/HLWPopup/Panel/CloseButton")["ok"]);
+    Step(game, 0.5);
+    ASSERT_TRUE(game.Send({{"cmd", "set"}, {"key", "TURKEY_TOTAL"}, {"int", 100}})["ok"]);
+    ASSERT_TRUE(Click(game, "Canvas/EventButton")["ok"]);
+    Step(game, 0.5);
+    const std::string skinRow = "PopupCanvas/HLWPopup/Panel/HLWPopupItem1/";
+    ASSERT_TRUE(Click(game, skinRow + "EnableButton")["ok"]);
+    Step(game, 0.5);
+    EXPECT_TRUE(Active(game, "PopupCanvas/CongratPopup/Panel/Hero")) << "the hero's skin shows on the hero";
+    EXPECT_TRUE(Active(game, skinRow + "IconDone"));
+
     // On 2 December the event is over and its button is gone.
     ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", "2026-12-02T00:00:00"}})["ok"]);
     ASSERT_TRUE(game.Send({{"cmd", "load"}, {"scene", "HomeScene"}})["ok"]);
