@@ -21,7 +21,7 @@ namespace {
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
-    "LuckySpinPopup",   "HLWPopup",          "HLWRankPopup",
+    "HLWPopup",          "HLWRankPopup",
     "HLWPopupGift",     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "RatingPopup",
 };
