@@ -85,6 +85,9 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
 
     // The wheel turns under a fixed pointer at the top.
     Handle<Object> wheelBase = ui::Element(panel, "WheelBase", Place::TopCentre(215, {WheelSide, WheelSide}));
+    // The shadow stays put under the turning wheel.
+    ui::Element(*wheelBase, "Shadow", Place::Centre({0, 10}, {WheelSide - 40, WheelSide - 40}))
+        ->AddComponent<Image>(Color::Hex(0x10182F, 0.25f), (WheelSide - 40) / 2);
     Handle<Object> wheel = ui::Element(*wheelBase, "Spin", Place::Centre({0, 0}, {WheelSide, WheelSide}));
     wheel->AddComponent<Image>("luckyspin/wheel.svg")->RaycastTarget = false;
     refs.Spin = wheel;
@@ -122,7 +125,9 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
     counter->AddComponent<game::CoinTotal>(total);
 
     // The seasonal currency flies to the event's mark at the top right.
-    Handle<Object> candyMark = ui::Element(root, "CandyMark", Place::TopRight({60, 80}, {110, 110}));
+    Handle<Object> candyBack = ui::Element(root, "CandyMark", Place::TopRight({40, 70}, {150, 150}));
+    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 75);
+    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::Centre({0, 0}, {120, 120}));
     candyMark->AddComponent<Image>("luckyspin/candy.svg");
 
     // While the wheel turns nothing on the popup takes a tap.

@@ -108,6 +108,7 @@ TEST(LuckySpin, TwoHeldSpinsRefillFromTheStoredStartAndTheButtonIsGoneAfterTheEv
     ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", StartPlus(start, 9 * 60 + 30)}})["ok"]);
     ASSERT_NO_FATAL_FAILURE(OpenWheel(game));
     EXPECT_EQ(Spin(game)["held"], 0);
+    EXPECT_NEAR(Spin(game)["nextSpinIn"].get<double>(), 30, 0.5);
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "0/2");
     EXPECT_EQ(Find(game, Panel + "CountdownBtn/CountdownText")["text"], "00:30");
     ASSERT_TRUE(StepUntil(game, 32, [&] { return Active(game, Panel + "SpinNowBtn"); }));

@@ -29,14 +29,20 @@ nlohmann::json LuckySpinState()
     const engine::LocalTime now = engine.Wall().Now();
     const auto start = LuckySpinSpins::Start();
     const std::int32_t held = LuckySpinSpins::Held(now);
+    // The next spin comes one period after the last one earned; none is coming while both are held.
+    nlohmann::json nextAt;
+    nlohmann::json nextIn;
+    if (start && held < LuckySpinSpins::Max) {
+        const engine::LocalTime next = *start + (held + 1) * LuckySpinSpins::Period;
+        nextAt = engine::FormatIsoLocalTime(next);
+        nextIn = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() / 1000.0;
+    }
     nlohmann::json state = {
         {"running", SeasonalEvent::IsRunning(now)},
         {"timeStart", Data::GetString(LuckySpinSpins::TimeStartKey, "")},
         {"held", held},
-        {"nextSpinAt", start ? nlohmann::json(engine::FormatIsoLocalTime(*start + LuckySpinSpins::Period)) : nlohmann::json()},
-        {"nextSpinIn", held < LuckySpinSpins::Max && start
-                           ? nlohmann::json(LuckySpinSpins::UntilNext(now).count() / 1000.0)
-                           : nlohmann::json()},
+        {"nextSpinAt", nextAt},
+        {"nextSpinIn", nextIn},
     };
     engine::Object* root = engine.FindByPath("PopupCanvas/LuckySpinPopup");
     const LuckySpinPopup* popup = root == nullptr ? nullptr : root->GetComponent<LuckySpinPopup>().Get();
