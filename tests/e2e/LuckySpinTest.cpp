@@ -89,6 +89,9 @@ TEST(LuckySpin, TwoHeldSpinsRefillFromTheStoredStartAndTheButtonIsGoneAfterTheEv
     ASSERT_TRUE(Click(game, Panel + "SpinNowBtn")["ok"]);
     Step(game, 1);
     EXPECT_EQ(Spin(game)["wheel"]["turning"], true);
+    game.Send({{"cmd", "back"}});
+    Step(game, 0.1);
+    EXPECT_TRUE(Active(game, Wheel)) << "the back key waits for the wheel";
     ASSERT_NO_FATAL_FAILURE(WaitForPrize(game, 1));
     ASSERT_NO_FATAL_FAILURE(ExpectRestsOnThePaidSlot(game, coins));
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "1/2");
