@@ -19,7 +19,7 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallAds(install);
     game::InstallLevel(install);
     game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
-    game::InstallDaily(install, DailyRewardPopupTemplates());
+    game::InstallDaily(install, DailyPopupTemplates());
     game::InstallOnline(install, OnlinePopupTemplates());
     game::InstallEvent(install, EventPopupTemplates());
     game::InstallNotifications(install);

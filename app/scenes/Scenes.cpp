@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/daily/luckyspin/LuckySpinButton.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Constants.h"
@@ -105,6 +106,16 @@ void BuildHome(Engine& engine, const SceneContext& context)
         }
         top += 230;
     }
+    // The wheel of the seasonal event, under the settings; it hides itself outside the event.
+    Handle<game::ButtonCustom> luckySpin = ui::RoundButton(*canvas, "LuckySpinButton", "icons/lucky_spin.svg", "Spin",
+                                                           Place::TopRight({40, 470}, {170, 170}), {});
+    Handle<game::LuckySpinButton> luckySpinButton = luckySpin->GetObject().AddComponent<game::LuckySpinButton>();
+    luckySpin->onClick = [luckySpinButton] {
+        if (luckySpinButton) {
+            luckySpinButton->OnClick();
+        }
+    };
+
     Handle<Object> debug =
         ui::RoundButton(*canvas, "DebugButton", "icons/debug.svg", "Test", Place::TopLeft({60, top}, {130, 130}), {})
             ->GetObject()

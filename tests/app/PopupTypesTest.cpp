@@ -21,7 +21,7 @@ namespace {
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
-    "LuckySpinPopup",   "HLWRankPopup",
+    "HLWRankPopup",
     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "RatingPopup",
 };

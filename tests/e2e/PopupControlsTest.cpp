@@ -91,6 +91,18 @@ TEST(PopupControls, EveryDocumentedPathExists)
         "PopupCanvas/DailyRewardPopup/CoinCounter/Amount",
         "PopupCanvas/DailyRewardPopup/CoinGeneration",
         "PopupCanvas/DailyRewardPopup/CoinOverlay",
+        "PopupCanvas/LuckySpinPopup/Panel/Held/CountText",
+        "PopupCanvas/LuckySpinPopup/Panel/WheelBase/Spin/LuckySpinItem0/Image",
+        "PopupCanvas/LuckySpinPopup/Panel/WheelBase/Spin/LuckySpinItem7/Text",
+        "PopupCanvas/LuckySpinPopup/Panel/WheelBase/Pointer",
+        "PopupCanvas/LuckySpinPopup/Panel/SpinNowBtn",
+        "PopupCanvas/LuckySpinPopup/Panel/CountdownBtn/CountdownText",
+        "PopupCanvas/LuckySpinPopup/Panel/FreeBtn",
+        "PopupCanvas/LuckySpinPopup/Panel/CloseButton",
+        "PopupCanvas/LuckySpinPopup/Overlay",
+        "PopupCanvas/LuckySpinPopup/CandyMark",
+        "PopupCanvas/LuckySpinPopup/CoinGeneration",
+        "PopupCanvas/LuckySpinPopup/PumpkinGeneration",
     };
     TempDir dir;
     DriverProcess game(dir.Path());

@@ -2,6 +2,7 @@
 
 #include "game/daily/DailyState.h"
 #include "game/daily/achievements/Achievements.h"
+#include "game/daily/luckyspin/LuckySpinSetup.h"
 #include "game/daily/quests/DailyQuests.h"
 #include "game/daily/rewards/DailyRewardsSetup.h"
 #include "game/shell/Services.h"
@@ -46,6 +47,7 @@ void InstallDaily(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     install.AddState("achievements", [] { return AchievementsState(); });
 
     InstallDailyRewards(install);
+    InstallLuckySpin(install);
     install.AddPopups(std::move(popups));
 }
 

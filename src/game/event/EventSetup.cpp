@@ -39,6 +39,12 @@ void InstallEvent(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     hooks.CommitEventLevelCount = [] { HLWData::SetPumpkinTotal(HLWData::PumpkinTotalText()); };
     hooks.SetEventCurrencyTotal = [](std::int32_t total) { HLWData::SetPumpkinTotal(total); };
     hooks.AddEventToken = AddToken;
+    // A prize won outside a level is stored at once; the shown count keeps any count of a level
+    // still being played on top of it.
+    hooks.AddEventCurrency = [](std::int32_t prize) {
+        HLWData::SetPumpkinTotal(HLWData::PumpkinTotal() + prize);
+        HLWData::SetPumpkinTotalText(HLWData::PumpkinTotalText() + prize);
+    };
     install.AddState("event", [] {
         const auto left = HLWData::TimeToHalloween();
         return nlohmann::json{{"total", HLWData::PumpkinTotal()},

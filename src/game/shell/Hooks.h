@@ -45,6 +45,8 @@ struct ShellHooks {
     std::function<void(std::function<void()>)> ShowLoginThen;
     // Stores a number as the seasonal currency total (the test popup's third field).
     std::function<void(std::int32_t)> SetEventCurrencyTotal;
+    // Adds a lucky-spin prize to the seasonal currency, the stored total and the displayed count.
+    std::function<void(std::int32_t)> AddEventCurrency;
 
     // Whether coins (or another prize) are flying to their counter: the back key waits for them.
     std::function<bool()> CoinsFlying;

@@ -1,0 +1,178 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/ads/ButtonAd.h"
+#include "game/daily/luckyspin/LuckySpinItem.h"
+#include "game/daily/luckyspin/LuckySpinPopup.h"
+#include "game/progression/coins/CoinGeneration.h"
+#include "game/progression/coins/CoinTotal.h"
+#include "scenes/PopupTemplates.h"
+#include "scenes/UiKit.h"
+
+namespace brimvale::app {
+
+using namespace engine;
+using ui::Place;
+using game::LuckySpinType;
+
+namespace {
+
+// The wheel's slots in wheel order, clockwise from the pointer: what each pays and the draws
+// (0 to 99) it wins on. The ranges cover every draw; the big prizes are the rare ones.
+struct Slot {
+    LuckySpinType type;
+    std::int32_t value;
+    float low, high;
+};
+constexpr Slot Slots[] = {
+    {LuckySpinType::Coin, 100, 0, 21},   {LuckySpinType::Candy, 5, 22, 39},  {LuckySpinType::Coin, 250, 40, 53},
+    {LuckySpinType::Candy, 10, 54, 65},  {LuckySpinType::Coin, 500, 66, 73}, {LuckySpinType::Skin, 30, 74, 76},
+    {LuckySpinType::Coin, 50, 77, 91},   {LuckySpinType::Candy, 20, 92, 99},
+};
+
+constexpr float WheelSide = 660;
+constexpr float SlotRadius = 178; // where the slots sit, between the hub and the rim
+
+Handle<game::LuckySpinItem> BuildSlot(Object& wheel, int index, const Slot& slot)
+{
+    Handle<Object> item = ui::Element(wheel, "LuckySpinItem" + std::to_string(index), Place::Centre({0, 0}, {150, 200}));
+    Handle<Text> text = ui::Label(*item, "Text", "", ui::OnButton(40), Place::TopCentre(0, {170, 60}));
+    text->Style.Fill = slot.type == LuckySpinType::Coin ? ui::palette::TextGold : Color::Hex(0xFFFFFF);
+    Handle<Image> image = ui::Picture(*item, "Image", "", Place::TopCentre(62, {100, 100}));
+    image->RaycastTarget = false;
+    return item->AddComponent<game::LuckySpinItem>(slot.type, slot.value,
+                                                    game::LuckySpinItem::Range{slot.low, slot.high}, image, text);
+}
+
+// A button with an icon on its left and a caption beside it.
+Handle<game::ButtonCustom> IconButton(Object& panel, const std::string& name, const std::string& sprite,
+                                      const std::string& icon, const std::string& caption, const Place& place,
+                                      std::function<void()> onClick)
+{
+    Handle<game::ButtonCustom> button = ui::Button(panel, name, sprite, "", place, std::move(onClick));
+    Object& face = button->GetObject();
+    if (!icon.empty()) {
+        ui::Picture(face, "Icon", icon, Place::TopLeft({28, 18}, {90, 90}))->RaycastTarget = false;
+    }
+    ui::Label(face, "Label", caption, ui::OnButton(46),
+              Place::TopLeft({icon.empty() ? 20.0f : 120.0f, 20}, {place.size.x - (icon.empty() ? 40 : 140), 90}));
+    return button;
+}
+
+Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
+{
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "LuckySpinPopup", "Lucky Spin", false);
+    Object& root = *frame.root;
+    Object& panel = *frame.panel;
+    auto later = std::make_shared<Handle<game::LuckySpinPopup>>();
+    auto on = [later](void (game::LuckySpinPopup::*click)()) {
+        return [later, click] {
+            if (game::LuckySpinPopup* popup = later->Get()) {
+                (popup->*click)();
+            }
+        };
+    };
+    game::LuckySpinPopup::References refs;
+
+    // The spins held, under the title.
+    Handle<Object> held = ui::Element(panel, "Held", Place::TopCentre(110, {420, 80}));
+    held->AddComponent<Image>(Color::Hex(0x34406A), 40);
+    ui::Label(*held, "Caption", "Spins", ui::OnButton(40), Place::TopLeft({20, 8}, {200, 64}));
+    refs.CountText = ui::Label(*held, "CountText", "0/2", ui::OnButton(46), Place::TopLeft({220, 8}, {180, 64}));
+    refs.CountText->Style.Fill = ui::palette::TextGold;
+
+    // The wheel turns under a fixed pointer at the top.
+    Handle<Object> wheelBase = ui::Element(panel, "WheelBase", Place::TopCentre(215, {WheelSide, WheelSide}));
+    // The shadow stays put under the turning wheel.
+    ui::Element(*wheelBase, "Shadow", Place::Centre({0, 10}, {WheelSide - 40, WheelSide - 40}))
+        ->AddComponent<Image>(Color::Hex(0x10182F, 0.25f), (WheelSide - 40) / 2);
+    Handle<Object> wheel = ui::Element(*wheelBase, "Spin", Place::Centre({0, 0}, {WheelSide, WheelSide}));
+    wheel->AddComponent<Image>("luckyspin/wheel.svg")->RaycastTarget = false;
+    refs.Spin = wheel;
+    refs.radian = SlotRadius;
+    for (int k = 0; k < static_cast<int>(std::size(Slots)); ++k) {
+        refs.LuckySpinItems.push_back(BuildSlot(*wheel, k, Slots[k]));
+    }
+    ui::Picture(*wheelBase, "Pointer", "luckyspin/pointer.svg", Place::TopCentre(-40, {96, 120}))->RaycastTarget = false;
+
+    // One of the two: a held spin, or the time until the next.
+    const Place mainPlace = Place::TopLeft({60, 915}, {420, 130});
+    refs.SpinNowBtn = Handle<Object>(
+        ui::Button(panel, "SpinNowBtn", "ui/button_green.svg", "SPIN", mainPlace, on(&game::LuckySpinPopup::OnClickSpinNow))
+            ->GetObject()
+            .Self());
+    Handle<Object> countdown = ui::Element(panel, "CountdownBtn", mainPlace);
+    countdown->AddComponent<Image>("ui/button_grey.svg");
+    ui::Label(*countdown, "Caption", "Next", ui::OnButton(40), Place::TopLeft({20, 22}, {150, 80}));
+    refs.CountdownText = ui::Label(*countdown, "CountdownText", "10:00", ui::OnButton(52), Place::TopLeft({160, 22}, {240, 80}));
+    refs.CountdownBtn = countdown;
+
+    // The free spin: a video for a spin that leaves the held ones as they are.
+    Handle<game::ButtonCustom> free = IconButton(panel, "FreeBtn", "ui/button_yellow.svg", "icons/ads_video.svg", "Free",
+                                                 Place::TopLeft({500, 917}, {340, 126}), on(&game::LuckySpinPopup::OnClickFree));
+    Handle<Object> spinner = ui::Element(free->GetObject(), "Loading", Place::Centre({0, -8}, {90, 90}));
+    spinner->AddComponent<Image>(Color::Hex(0x10182F, 0.45f), 45);
+    free->GetObject().AddComponent<game::ButtonAd>(free, spinner);
+
+    // The wallet the coins fly to, where the home screen has its counter.
+    Handle<Object> counter = ui::Element(root, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
+    counter->AddComponent<Image>("ui/coin_counter.svg");
+    Handle<Object> counterIcon = ui::Element(*counter, "Icon", Place::TopLeft({0, -1}, {112, 112}));
+    counterIcon->AddComponent<Image>("icons/coin.svg");
+    Handle<Text> total = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
+    counter->AddComponent<game::CoinTotal>(total);
+
+    // The seasonal currency flies to the event's mark at the top right.
+    Handle<Object> candyBack = ui::Element(root, "CandyMark", Place::TopRight({40, 70}, {150, 150}));
+    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 75);
+    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::Centre({0, 0}, {120, 120}));
+    candyMark->AddComponent<Image>("luckyspin/candy.svg");
+
+    // While the wheel turns nothing on the popup takes a tap.
+    Handle<Object> overlay = ui::Stretched(root, "Overlay");
+    overlay->AddComponent<Image>(Color::Hex(0x000000, 0.0f));
+    overlay->SetActive(false);
+    refs.Overlay = overlay;
+
+    auto flight = [&](const std::string& name, const std::string& icon, const Handle<Object>& to) {
+        Handle<Object> flightOverlay = ui::Stretched(root, name + "Overlay");
+        flightOverlay->AddComponent<Image>(Color::Hex(0x000000, 0.0f));
+        Handle<Object> object = ui::Stretched(root, name);
+        return object->AddComponent<game::CoinGeneration>(
+            flightOverlay,
+            [icon](Object& under) {
+                Handle<Object> coin = ui::Element(under, "Coin", Place::Centre({0, 0}, {100, 100}));
+                coin->AddComponent<Image>(icon)->RaycastTarget = false;
+                return coin;
+            },
+            wheel, to);
+    };
+    refs.CoinGeneration = flight("CoinGeneration", "icons/coin.svg", counterIcon);
+    refs.PumpkinGeneration = flight("PumpkinGeneration", "luckyspin/candy.svg", candyMark);
+
+    Handle<game::LuckySpinPopup> popup = root.AddComponent<game::LuckySpinPopup>(std::move(refs));
+    *later = popup;
+    popup->Execute();
+    popup->refs.CloseButton = ui::CloseButton(panel, popup);
+    return popup;
+}
+
+} // namespace
+
+std::vector<game::PopupTemplate> LuckySpinPopupTemplates()
+{
+    return {game::PopupTemplate::Of<game::LuckySpinPopup>("LuckySpinPopup", BuildLuckySpinPopup)};
+}
+
+std::vector<game::PopupTemplate> DailyPopupTemplates()
+{
+    std::vector<game::PopupTemplate> popups = DailyRewardPopupTemplates();
+    for (game::PopupTemplate& popup : LuckySpinPopupTemplates()) {
+        popups.push_back(std::move(popup));
+    }
+    return popups;
+}
+
+} // namespace brimvale::app
