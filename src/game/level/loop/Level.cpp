@@ -1,5 +1,7 @@
 #include "game/level/loop/Level.h"
 
+#include <algorithm>
+
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "game/level/loop/CameraFraming.h"
@@ -7,6 +9,8 @@
 #include "game/level/hero/Hero.h"
 #include "game/level/loop/GameController.h"
 #include "game/level/targets/Enemy.h"
+#include "game/level/targets/Item.h"
+#include "game/level/builder/LevelArt.h"
 #include "game/shell/analytics/AnalyticController.h"
 #include "game/shell/events/EventController.h"
 
@@ -26,6 +30,23 @@ void Level::Awake()
     Enemies = ComponentsInChildren<Enemy>(GetObject());
 }
 
+std::pair<engine::Vec2, engine::Vec2> Level::DrawnBounds() const
+{
+    const engine::Vec2 origin = GetTransform().Position();
+    engine::Vec2 low = origin;
+    engine::Vec2 high = origin + Size;
+    for (const auto& item : ComponentsInChildren<Item>(GetObject())) {
+        if (item->ItemType != ItemType::Tower || !item->GetObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const engine::Vec2 at = item->GetTransform().Position();
+        low.x = std::min(low.x, at.x - level_art::TowerHalfWidth);
+        high.x = std::max(high.x, at.x + level_art::TowerHalfWidth);
+        high.y = std::max(high.y, at.y + level_art::TowerHeight);
+    }
+    return {low, high};
+}
+
 void Level::Start()
 {
     EventController::LevelStarted().Raise();
@@ -43,7 +64,8 @@ void Level::Start()
             const engine::Vec2 screen = input->ScreenSize();
             framing.Aspect = screen.y > 0 ? screen.x / screen.y : framing.Aspect;
         }
-        framing.Frame(*camera, Size, Hero->GetTransform().Position());
+        const auto [low, high] = DrawnBounds();
+        framing.Frame(*camera, low, high, Hero->GetTransform().Position());
     }
     AnalyticController::StartLevel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,8 +26,12 @@ public:
     game::LevelTarget LevelTarget = game::LevelTarget::None;
     std::int32_t IndexHandTutorial = 0;
     std::vector<engine::Handle<Enemy>> Enemies;
-    // The map's extent in world units, from its bottom-left corner: what the camera frames.
+    // The map's extent in world units, from its bottom-left corner.
     engine::Vec2 Size{};
+
+    // The corners of everything drawn of the level in world units: the map, widened by the towers
+    // that stand out of it. What the camera frames.
+    std::pair<engine::Vec2, engine::Vec2> DrawnBounds() const;
 
     // The level that `object` belongs to, or null.
     static Level* Of(const engine::Object& object);
