@@ -26,4 +26,10 @@ void CameraFraming::Frame(engine::Camera& camera, engine::Vec2 low, engine::Vec2
     camera.FollowY = false;
 }
 
+float CameraFraming::SpareHeight(const engine::Camera& camera, engine::Vec2 low, engine::Vec2 high) const
+{
+    const float room = 2 * camera.LensSize * (1 - BannerBand - ButtonBand);
+    return std::max(0.0f, room - (high.y - low.y + 2 * SideMargin));
+}
+
 } // namespace brimvale::game

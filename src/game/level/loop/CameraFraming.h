@@ -15,10 +15,12 @@ struct CameraFraming {
     // Units kept free around the tower at the sides, and above it for the banner.
     static constexpr float SideMargin = 0.5f;
     static constexpr float BannerBand = 0.22f; // of the visible height
-    static constexpr float ButtonBand = 0.07f; // the home button's, at the bottom
+    static constexpr float ButtonBand = 0.09f; // the home button's, at the bottom
 
     // `low` and `high`: the corners of what is drawn of the level, in world units.
     void Frame(engine::Camera& camera, engine::Vec2 low, engine::Vec2 high, engine::Vec2 heroPosition) const;
+    // The height the framed camera shows between the bands beyond what these corners need.
+    float SpareHeight(const engine::Camera& camera, engine::Vec2 low, engine::Vec2 high) const;
 };
 
 } // namespace brimvale::game

@@ -44,6 +44,12 @@ std::pair<engine::Vec2, engine::Vec2> Level::DrawnBounds() const
         high.x = std::max(high.x, at.x + level_art::TowerHalfWidth);
         high.y = std::max(high.y, at.y + level_art::TowerHeight);
     }
+    if (const engine::SpriteRenderer* roof = Roof.Get()) {
+        const engine::Vec2 at = roof->GetTransform().Position();
+        low.x = std::min(low.x, at.x - roof->Size.x / 2);
+        high.x = std::max(high.x, at.x + roof->Size.x / 2);
+        high.y = std::max(high.y, at.y + roof->Size.y);
+    }
     return {low, high};
 }
 
@@ -64,8 +70,23 @@ void Level::Start()
             const engine::Vec2 screen = input->ScreenSize();
             framing.Aspect = screen.y > 0 ? screen.x / screen.y : framing.Aspect;
         }
-        const auto [low, high] = DrawnBounds();
+        auto [low, high] = DrawnBounds();
         framing.Frame(*camera, low, high, Hero->GetTransform().Position());
+        // A short level's roof rises into the height it leaves free, so the building fills the
+        // screen instead of floating in an empty sky; the view then frames it again.
+        if (engine::SpriteRenderer* roof = Roof.Get()) {
+            const float steepest = roof->Size.x * level_art::LevelRoofSteep;
+            const float grow = std::min(framing.SpareHeight(*camera, low, high), steepest - roof->Size.y);
+            if (grow > 0) {
+                roof->Size.y += grow;
+                high.y += grow;
+                framing.Frame(*camera, low, high, Hero->GetTransform().Position());
+            }
+        }
+        // What is still free goes above it: the building stands on the ground above the buttons.
+        const float rest = framing.SpareHeight(*camera, low, high) / 2;
+        camera->FixedCentre.y += rest;
+        camera->FollowOffset.y += rest;
     }
     AnalyticController::StartLevel();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/shell/config/LevelTarget.h"
 
 namespace brimvale::game {
@@ -28,6 +29,9 @@ public:
     std::vector<engine::Handle<Enemy>> Enemies;
     // The map's extent in world units, from its bottom-left corner.
     engine::Vec2 Size{};
+
+    // The roof over the whole level; it grows into the height a short level leaves free.
+    engine::Handle<engine::SpriteRenderer> Roof;
 
     // The corners of everything drawn of the level in world units: the map, widened by the towers
     // that stand out of it. What the camera frames.
