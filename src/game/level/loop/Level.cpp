@@ -30,6 +30,34 @@ void Level::Awake()
     Enemies = ComponentsInChildren<Enemy>(GetObject());
 }
 
+void Level::FrameView(engine::Camera& camera, float aspect)
+{
+    CameraFraming framing;
+    framing.Aspect = aspect;
+    engine::SpriteRenderer* roof = Roof.Get();
+    if (roof != nullptr) {
+        roof->Size.y = level_art::LevelRoofLow;
+    }
+    const engine::Vec2 hero = Hero ? Hero->GetTransform().Position() : engine::Vec2{};
+    auto [low, high] = DrawnBounds();
+    framing.Frame(camera, low, high, hero);
+    // A short level's roof rises into the height it leaves free, so the building fills the
+    // screen instead of floating in an empty sky; the view then frames it again.
+    if (roof != nullptr) {
+        const float steepest = roof->Size.x * level_art::LevelRoofSteep;
+        const float grow = std::min(framing.SpareHeight(camera, low, high), steepest - roof->Size.y);
+        if (grow > 0) {
+            roof->Size.y += grow;
+            high.y += grow;
+            framing.Frame(camera, low, high, hero);
+        }
+    }
+    // What is still free goes above it: the building stands on the ground above the buttons.
+    const float rest = framing.SpareHeight(camera, low, high) / 2;
+    camera.FixedCentre.y += rest;
+    camera.FollowOffset.y += rest;
+}
+
 std::pair<engine::Vec2, engine::Vec2> Level::DrawnBounds() const
 {
     const engine::Vec2 origin = GetTransform().Position();
@@ -65,28 +93,12 @@ void Level::Start()
     }
     if (camera != nullptr && Hero) {
         camera->FollowTarget = Hero->GetObject().Self();
-        CameraFraming framing;
+        float aspect = CameraFraming{}.Aspect;
         if (const auto* input = dynamic_cast<const engine::SdlInput*>(GetEngine().Input())) {
             const engine::Vec2 screen = input->ScreenSize();
-            framing.Aspect = screen.y > 0 ? screen.x / screen.y : framing.Aspect;
+            aspect = screen.y > 0 ? screen.x / screen.y : aspect;
         }
-        auto [low, high] = DrawnBounds();
-        framing.Frame(*camera, low, high, Hero->GetTransform().Position());
-        // A short level's roof rises into the height it leaves free, so the building fills the
-        // screen instead of floating in an empty sky; the view then frames it again.
-        if (engine::SpriteRenderer* roof = Roof.Get()) {
-            const float steepest = roof->Size.x * level_art::LevelRoofSteep;
-            const float grow = std::min(framing.SpareHeight(*camera, low, high), steepest - roof->Size.y);
-            if (grow > 0) {
-                roof->Size.y += grow;
-                high.y += grow;
-                framing.Frame(*camera, low, high, Hero->GetTransform().Position());
-            }
-        }
-        // What is still free goes above it: the building stands on the ground above the buttons.
-        const float rest = framing.SpareHeight(*camera, low, high) / 2;
-        camera->FixedCentre.y += rest;
-        camera->FollowOffset.y += rest;
+        FrameView(*camera, aspect);
     }
     AnalyticController::StartLevel();
 }

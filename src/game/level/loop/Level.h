@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/shell/config/LevelTarget.h"
 
@@ -36,6 +37,9 @@ public:
     // The corners of everything drawn of the level in world units: the map, widened by the towers
     // that stand out of it. What the camera frames.
     std::pair<engine::Vec2, engine::Vec2> DrawnBounds() const;
+    // Frames the whole level for a screen of this width over height, the roof grown to fill it;
+    // done at the start for the screen played on.
+    void FrameView(engine::Camera& camera, float aspect);
 
     // The level that `object` belongs to, or null.
     static Level* Of(const engine::Object& object);
