@@ -88,11 +88,17 @@ Handle<ParticleEmitter> Confetti(Object& layer)
     s.Spread = 120;
     s.EmitRadius = 300;
     s.Gravity = {0, 400};
-    s.StartSize = 18;
-    s.EndSize = 12;
+    s.StartSize = 34;
+    s.EndSize = 26;
+    s.GrowFor = 0.05f;
     s.SpinSpread = 360;
-    s.StartColor = Color::Hex(0xFFC928);
-    s.EndColor = Color::Hex(0xF0533F).WithAlpha(0);
+    // Paper in the palette's festive colours, each piece keeping its own colour as it fades.
+    s.StartColor = Color::White();
+    s.EndColor = Color::White().WithAlpha(0);
+    s.Palette = {Color::Hex(0xFFC928), Color::Hex(0xF0533F), Color::Hex(0x3A9BF2), Color::Hex(0x4CC23F),
+                 Color::Hex(0xB892FF), Color::Hex(0xFF8A1F), Color::Hex(0x86D6FF)};
+    confetti->Shapes = {"effects/confetti_ribbon.svg", "effects/confetti_disc.svg", "effects/confetti_strip.svg",
+                        "effects/confetti_triangle.svg", "effects/star.svg"};
     object->SetActive(false);
     return confetti;
 }

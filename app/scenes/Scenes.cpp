@@ -9,6 +9,7 @@
 #include "game/shell/screens/DebugButton.h"
 #include "game/shell/screens/HomeController.h"
 #include "game/shell/screens/LoadingController.h"
+#include "scenes/ButtonColumn.h"
 #include "scenes/GameScreen.h"
 #include "scenes/SaveNoticeView.h"
 #include "scenes/UiKit.h"
@@ -98,13 +99,17 @@ void BuildHome(Engine& engine, const SceneContext& context)
         {"EventButton", "icons/event.svg", "Event", &game::HomeController::OnClickHLWButton},
         {"SocialButton", "icons/social.svg", "Group", &game::HomeController::OnClickFacebookButton},
     };
-    float top = 470;
+    Handle<ButtonColumn> stack = canvas->AddComponent<ButtonColumn>();
+    stack->Top = 470;
+    stack->Step = 230;
+    float top = stack->Top;
     for (const Feature& f : column) {
         auto button = ui::RoundButton(*canvas, f.name, f.icon, f.label, Place::TopLeft({40, top}, {170, 170}), on(f.click));
         if (std::string(f.name) == "EventButton") {
             eventButton = button->GetObject().Self();
         }
-        top += 230;
+        stack->Buttons.push_back(button->GetObject().Self());
+        top += stack->Step;
     }
     // The wheel of the seasonal event, under the settings; it hides itself outside the event.
     Handle<game::ButtonCustom> luckySpin = ui::RoundButton(*canvas, "LuckySpinButton", "icons/lucky_spin.svg", "Spin",
@@ -120,6 +125,7 @@ void BuildHome(Engine& engine, const SceneContext& context)
         ui::RoundButton(*canvas, "DebugButton", "icons/debug.svg", "Test", Place::TopLeft({60, top}, {130, 130}), {})
             ->GetObject()
             .Self();
+    stack->Buttons.push_back(debug);
     Handle<game::DebugButton> debugButton = debug->AddComponent<game::DebugButton>();
     debug->GetComponent<game::ButtonCustom>()->onClick = [debugButton] {
         if (debugButton) {
@@ -127,7 +133,9 @@ void BuildHome(Engine& engine, const SceneContext& context)
         }
     };
 
-    ui::Button(*canvas, "PlayButton", "ui/button_green.svg", "PLAY", Place::TopCentre(1420, {600, 170}),
+    // Held just above the dock, so that on a tall screen it stands on the path below the castle
+    // rather than across its gate.
+    ui::Button(*canvas, "PlayButton", "ui/button_green.svg", "PLAY", Place{{0.5f, 1}, {0.5f, 1}, {0, -330}, {600, 170}},
                on(&game::HomeController::OnClickStart));
     const Feature dock[] = {
         {"ShopButton", "icons/shop.svg", "Shop", &game::HomeController::OnClickShopButton},

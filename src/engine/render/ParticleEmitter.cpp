@@ -70,37 +70,48 @@ void ParticleEmitter::Draw(const RenderContext& context)
     if (particles.empty()) {
         return;
     }
-    // One batch of triangles for all of them: a burst of hundreds costs one draw.
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles.size() * 4);
-    indices.reserve(particles.size() * 6);
-    float largest = 0;
-    const Affine& toScreen = context.ToScreen();
-    for (const Particle& p : particles) {
-        const float t = std::clamp(p.Progress(), 0.0f, 1.0f);
-        const float size = Settings.StartSize + (Settings.EndSize - Settings.StartSize) * t;
-        const Color tint = Color::Lerp(Settings.StartColor, Settings.EndColor, t).Faded(context.Alpha());
-        largest = std::max(largest, size);
-        const Affine place = toScreen * Affine::Place(p.Position, p.Rotation, {size, size});
-        const int base = static_cast<int>(vertices.size());
-        // The art's top-left is at local (-0.5, +0.5): particles live in a y-up space.
-        vertices.push_back({place.Apply({-0.5f, 0.5f}), tint, {0, 0}});
-        vertices.push_back({place.Apply({0.5f, 0.5f}), tint, {1, 0}});
-        vertices.push_back({place.Apply({0.5f, -0.5f}), tint, {1, 1}});
-        vertices.push_back({place.Apply({-0.5f, -0.5f}), tint, {0, 1}});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    std::vector<std::string> art = Shapes;
+    if (art.empty()) {
+        art.push_back(Sprite);
     }
     Renderer& renderer = context.GetRenderer();
-    const Texture* texture = nullptr;
-    if (!Sprite.empty()) {
-        const float pixels = largest * context.PixelsPerUnit();
-        texture = renderer.Art().Get(Sprite, {pixels, pixels});
-        if (texture == nullptr) {
-            return;
+    const Affine& toScreen = context.ToScreen();
+    // One batch of triangles per shape: a burst of hundreds costs a draw or a few.
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (std::size_t shape = 0; shape < art.size(); ++shape) {
+        vertices.clear();
+        indices.clear();
+        for (const Particle& p : particles) {
+            if (static_cast<std::size_t>(p.Serial) % art.size() != shape) {
+                continue;
+            }
+            const float size = ParticleSize(p, Settings);
+            const Color tint = ParticleColor(p, Settings).Faded(context.Alpha());
+            const Affine place = toScreen * Affine::Place(p.Position, p.Rotation, {size, size});
+            const int base = static_cast<int>(vertices.size());
+            // The art's top-left is at local (-0.5, +0.5): particles live in a y-up space.
+            vertices.push_back({place.Apply({-0.5f, 0.5f}), tint, {0, 0}});
+            vertices.push_back({place.Apply({0.5f, 0.5f}), tint, {1, 0}});
+            vertices.push_back({place.Apply({0.5f, -0.5f}), tint, {1, 1}});
+            vertices.push_back({place.Apply({-0.5f, -0.5f}), tint, {0, 1}});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
+        if (vertices.empty()) {
+            continue;
+        }
+        const Texture* texture = nullptr;
+        if (!art[shape].empty()) {
+            // Rasterised once at the largest the particles get, not at each frame's size.
+            const float largest = std::max({Settings.StartSize, Settings.EndSize, 0.01f});
+            const float pixels = std::max(1.0f, largest * context.PixelsPerUnit());
+            texture = renderer.Art().Get(art[shape], {pixels, pixels});
+            if (texture == nullptr) {
+                continue;
+            }
+        }
+        renderer.DrawTriangles(texture, vertices, indices);
     }
-    renderer.DrawTriangles(texture, vertices, indices);
 }
 
 } // namespace brimvale::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/ParticleSimulation.h"
@@ -11,12 +12,14 @@ namespace brimvale::engine {
 // Simple particles (confetti, sparks, dust) thrown from the object's position. They run on
 // game time, in the frame step or, with UseFixedStep, in the fixed step, and live in the
 // emitter's local space. In the world sizes are metres; placed under a canvas the same emitter
-// draws in the canvas's tree order with sizes in reference pixels. Without a Sprite each particle
-// is a flat square of its colour.
+// draws in the canvas's tree order with sizes in reference pixels. Each particle draws the art of
+// Sprite tinted by its colour, or with Shapes one of several pieces of art in turn (confetti of
+// several shapes); without art it is a flat square of its colour.
 class ParticleEmitter : public Component, public WorldDrawable {
 public:
     ParticleSettings Settings;
     std::string Sprite;
+    std::vector<std::string> Shapes;
     bool PlayOnStart = true;
     bool UseFixedStep = false;
     int Order = 0;

@@ -34,6 +34,9 @@ void ParticleSimulation::Emit(int count, const ParticleSettings& s, Random& rand
         p.Lifetime = s.Lifetime + random.Range(0.0f, s.LifetimeSpread);
         p.Spin = random.Range(-s.SpinSpread, s.SpinSpread);
         p.Rotation = s.SpinSpread > 0 ? random.Range(0.0f, 360.0f) : 0;
+        // Taken in turn, not drawn at random: shapes and colours must not use up the game's random
+        // numbers, or a burst of confetti would change what follows it.
+        p.Serial = born_++;
         particles_.push_back(p);
     }
 }
@@ -47,6 +50,28 @@ void ParticleSimulation::Step(float dt, const ParticleSettings& s)
         p.Rotation += p.Spin * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.Age >= p.Lifetime; });
+}
+
+float ParticleSize(const Particle& p, const ParticleSettings& s)
+{
+    const float t = std::clamp(p.Progress(), 0.0f, 1.0f);
+    float size = s.StartSize + (s.EndSize - s.StartSize) * t;
+    if (s.GrowFor > 0 && t < s.GrowFor) {
+        // Eased out: a pop rather than a swelling.
+        const float g = t / s.GrowFor;
+        size *= 1 - (1 - g) * (1 - g);
+    }
+    return size;
+}
+
+Color ParticleColor(const Particle& p, const ParticleSettings& s)
+{
+    const float t = std::clamp(p.Progress(), 0.0f, 1.0f);
+    Color color = Color::Lerp(s.StartColor, s.EndColor, t);
+    if (!s.Palette.empty()) {
+        color = color * s.Palette[static_cast<std::size_t>(p.Serial) % s.Palette.size()];
+    }
+    return color;
 }
 
 } // namespace brimvale::engine

@@ -28,6 +28,10 @@ struct ParticleSettings {
     Color StartColor = Color::White();
     Color EndColor = Color::White().WithAlpha(0);
     float SpinSpread = 0;     // each particle turns at up to this many degrees per second either way
+    float GrowFor = 0;        // share of its life a particle spends growing from nothing to StartSize
+    // Each particle takes one of these at birth, in turn, to tint its colour over life: confetti in
+    // several colours from one emitter. Empty tints nothing.
+    std::vector<Color> Palette;
     int MaxParticles = 500;
 };
 
@@ -38,6 +42,7 @@ struct Particle {
     float Lifetime = 1;
     float Rotation = 0;
     float Spin = 0;
+    int Serial = 0; // order of birth: picks the particle's shape and palette colour
 
     float Progress() const { return Lifetime > 0 ? Age / Lifetime : 1; }
 };
@@ -55,6 +60,12 @@ public:
 
 private:
     std::vector<Particle> particles_;
+    int born_ = 0;
 };
+
+// A particle's size and colour at its age: grown in over GrowFor, then from the start to the end
+// values, tinted by its palette colour.
+float ParticleSize(const Particle& p, const ParticleSettings& s);
+Color ParticleColor(const Particle& p, const ParticleSettings& s);
 
 } // namespace brimvale::engine

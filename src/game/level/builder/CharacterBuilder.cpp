@@ -29,12 +29,16 @@ namespace brimvale::game {
 
 namespace {
 
+using engine::Color;
 using engine::Handle;
 using engine::Object;
 using engine::Vec2;
 using namespace builder_parts;
 
 constexpr float LabelHeight = 1.75f;
+// The hero's number stands higher than an enemy's by more than half of both, so when they meet
+// the two never touch, and it is gold and larger, so "19" beside "16" reads as two numbers.
+constexpr float HeroLabelHeight = 2.35f;
 
 // The file of an enemy kind's skeleton, when one has been drawn for it.
 std::string EnemySkeleton(const LevelAssets& assets, EnemyType type)
@@ -89,7 +93,10 @@ Handle<Hero> CharacterBuilder::BuildHero(Object& parent, Vec2 local, const HeroD
     anim->TargetAnim = hero;
     anim->Hero = hero;
     hero->Anim = anim;
-    hero->DamageText = AddLabel(*object, std::to_string(definition.Damage), LabelHeight);
+    hero->DamageText = AddLabel(*object, std::to_string(definition.Damage), HeroLabelHeight);
+    hero->DamageText->Style.Size = 0.72f;
+    hero->DamageText->Style.Fill = Color::Hex(0xFFD84A);
+    hero->DamageText->Style.OutlineWidth = 0.09f;
 
     const float range = body_sizes::DefaultRange;
     Handle<HeroAttack> attack = AddHeroTrigger<HeroAttack>(
@@ -136,6 +143,7 @@ void CharacterBuilder::BuildEnemy(Object& parent, Vec2 local, const EnemyDefinit
     anim->TargetAnim = enemy;
     enemy->Anim = anim;
     enemy->DamageText = AddLabel(*object, std::to_string(definition.Damage), LabelHeight);
+    enemy->DamageText->Style.OutlineColor = Color::Hex(0xA12323);
     enemy->SelectedImage = AddSelectedImage(*object, LabelHeight + 0.65f);
     enemy->Blood = SpawnEffect(*object, effects::Blood(), {0, 0.8f});
     for (const Effect& effect : effects::EnemyAttack(definition.EnemyType)) {

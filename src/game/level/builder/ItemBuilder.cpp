@@ -72,13 +72,15 @@ void CharacterBuilder::BuildItem(Object& parent, Vec2 local, const ItemDefinitio
     float top = 1.3f;
     switch (data.ItemType) {
     case ItemType::Tower:
-        item->SpriteRenderer = AddSprite(*object, level_art::TowerWall, {2, 2}, {0.5f, 0}, level_art::ThingOrder);
-        // Cooler stone than the wall behind it, so the tower stands out from the backdrop.
-        item->SpriteRenderer->Tint = engine::Color::Hex(0xB4BCD8);
+        // Its own outlined stone under the roof, cooler than the wall behind it, so the tower stands
+        // out from the backdrop as one building.
+        item->SpriteRenderer = AddSprite(*object, level_art::TowerBody, level_art::TowerBodySize, {0.5f, 0},
+                                         level_art::ThingOrder);
         {
             Handle<Object> roof = object->CreateChild("Roof");
-            roof->GetTransform().SetLocalPosition({0, 2});
-            AddSprite(*roof, level_art::TowerRoof, {2.5f, 0}, {0.5f, 16.0f / 460.0f}, level_art::ThingOrder + 1);
+            roof->GetTransform().SetLocalPosition({0, level_art::TowerBodySize.y});
+            AddSprite(*roof, level_art::TowerRoof, {level_art::TowerRoofWidth, 0}, {0.5f, 16.0f / 460.0f},
+                      level_art::ThingOrder + 1);
         }
         top = 4.6f;
         break;

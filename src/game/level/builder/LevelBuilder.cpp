@@ -87,6 +87,19 @@ BuiltSegment BuildSegment(Object& root, const SegmentDefinition& definition)
     return built;
 }
 
+engine::Handle<engine::SpriteRenderer> BuildRoof(Object& root, const LevelDefinition& level)
+{
+    Handle<Object> roof = root.CreateChild("Roof");
+    const float width = level.Size.x + 2 * level_art::LevelRoofOverhang;
+    const float height = level_art::LevelRoofLow;
+    // The eave band sits on the wall's top edge, half of it over the wall.
+    roof->GetTransform().SetLocalPosition({level.Size.x / 2, level.Size.y - height * level_art::LevelRoofEave / 2});
+    auto sprite = roof->AddComponent<engine::SpriteRenderer>(level_art::LevelRoof, Vec2{width, height});
+    sprite->Pivot = {0.5f, 0};
+    sprite->Order = level_art::BackdropOrder + 1;
+    return sprite;
+}
+
 void BuildBackdrop(Object& root, const LevelDefinition& level)
 {
     Handle<Object> backdrop = root.CreateChild("Backdrop");
@@ -187,7 +200,9 @@ Handle<Object> LevelBuilder::Build(engine::Engine& engine, const LevelDefinition
             tile->Created();
         }
     }
-    root->AddComponent<Level>(level.LevelTarget, level.IndexHandTutorial)->Size = level.Size;
+    Handle<Level> built = root->AddComponent<Level>(level.LevelTarget, level.IndexHandTutorial);
+    built->Size = level.Size;
+    built->Roof = BuildRoof(*root, level);
     return root;
 }
 

@@ -13,6 +13,7 @@ engine::Handle<engine::ParticleEmitter> SpawnEffect(engine::Object& parent, cons
     object->GetTransform().SetLocalPosition(localPosition);
     engine::Handle<engine::ParticleEmitter> emitter = object->AddComponent<engine::ParticleEmitter>();
     emitter->Settings = effect.Settings;
+    emitter->Shapes = effect.Shapes;
     emitter->PlayOnStart = effect.PlayOnStart;
     emitter->Order = level_art::EffectOrder;
     if (effect.RemoveAfter > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/ParticleEmitter.h"
@@ -13,6 +14,9 @@ namespace brimvale::game {
 struct Effect {
     std::string Name;
     engine::ParticleSettings Settings;
+    // The art each particle draws (assets/art/effects), tinted by its colour; several are taken
+    // in turn.
+    std::vector<std::string> Shapes;
     // Seconds until the copy removes itself; 0 keeps it (its owner decides).
     double RemoveAfter = 1.0;
     bool PlayOnStart = true;

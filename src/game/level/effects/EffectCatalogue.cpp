@@ -1,23 +1,40 @@
 #include "game/level/effects/EffectCatalogue.h"
 
+#include <string>
+#include <utility>
+
 namespace brimvale::game::effects {
 
 namespace {
 
 using engine::Color;
 
-Effect Burst(const char* name, int count, float speed, float life, float size, Color start, Color end)
+constexpr const char* Spark = "effects/spark.svg";
+constexpr const char* Star = "effects/star.svg";
+constexpr const char* Puff = "effects/puff.svg";
+constexpr const char* Drop = "effects/drop.svg";
+constexpr const char* Coin = "effects/coin.svg";
+constexpr const char* Ember = "effects/ember.svg";
+constexpr const char* Leaf = "effects/leaf.svg";
+constexpr const char* Shard = "effects/shard.svg";
+
+Effect Burst(const char* name, int count, float speed, float life, float size, Color start, Color end,
+             std::vector<std::string> shapes)
 {
     Effect e;
     e.Name = name;
+    e.Shapes = std::move(shapes);
+    e.Settings.GrowFor = 0.15f;
     e.Settings.Burst = count;
     e.Settings.Duration = 0.01f;
     e.Settings.Speed = speed;
     e.Settings.SpeedSpread = speed * 0.5f;
     e.Settings.Lifetime = life;
     e.Settings.LifetimeSpread = life * 0.3f;
-    e.Settings.StartSize = size;
-    e.Settings.EndSize = size * 0.2f;
+    // The art is drawn with soft edges and a margin: a textured particle needs more room than a
+    // flat square of the same weight.
+    e.Settings.StartSize = size * 1.6f;
+    e.Settings.EndSize = size * 0.4f;
     e.Settings.StartColor = start;
     e.Settings.EndColor = end;
     e.RemoveAfter = life * 1.4 + 0.1;
@@ -33,18 +50,19 @@ Effect Kept(Effect e)
 }
 
 // A ball of particles that travels as one: a missile, a fireball, a thrown star.
-Effect Orb(const char* name, Color core, Color edge, float size)
+Effect Orb(const char* name, Color core, Color edge, float size, std::vector<std::string> shapes = {Ember})
 {
     Effect e;
     e.Name = name;
+    e.Shapes = std::move(shapes);
     e.Settings.Burst = 6;
     e.Settings.Rate = 60;
     e.Settings.Duration = 0;
     e.Settings.Speed = 0.4f;
     e.Settings.SpeedSpread = 0.3f;
     e.Settings.Lifetime = 0.25f;
-    e.Settings.StartSize = size;
-    e.Settings.EndSize = size * 0.3f;
+    e.Settings.StartSize = size * 1.5f;
+    e.Settings.EndSize = size * 0.45f;
     e.Settings.StartColor = core;
     e.Settings.EndColor = edge.WithAlpha(0);
     return Kept(e);
@@ -54,7 +72,7 @@ Effect Orb(const char* name, Color core, Color edge, float size)
 
 Effect SelectTarget()
 {
-    Effect e = Burst("FXSelectEnemy", 14, 2.2f, 0.45f, 0.14f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0));
+    Effect e = Burst("FXSelectEnemy", 14, 2.2f, 0.45f, 0.14f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0), {Star, Spark});
     e.Settings.SpeedSpread = 1.0f;
     e.Settings.LifetimeSpread = 0;
     e.Settings.EndSize = 0;
@@ -64,7 +82,7 @@ Effect SelectTarget()
 
 Effect IncreaseDamage()
 {
-    Effect e = Burst("IncreaseDamage", 18, 1.6f, 0.7f, 0.16f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0));
+    Effect e = Burst("IncreaseDamage", 18, 1.6f, 0.7f, 0.16f, Color::Hex(0xFFE97A), Color::Hex(0xFFC21A).WithAlpha(0), {Star, Spark});
     e.Settings.Direction = 90;
     e.Settings.Spread = 70;
     e.Settings.Gravity = {0, 1.5f};
@@ -73,13 +91,13 @@ Effect IncreaseDamage()
 
 Effect PickItem()
 {
-    Effect e = Burst("PickItem", 16, 2.0f, 0.5f, 0.14f, Color::Hex(0xFFFFFF), Color::Hex(0x7FD4FF).WithAlpha(0));
+    Effect e = Burst("PickItem", 16, 2.0f, 0.5f, 0.14f, Color::Hex(0xFFFFFF), Color::Hex(0x7FD4FF).WithAlpha(0), {Spark, Star});
     return e;
 }
 
 Effect Blood()
 {
-    Effect e = Burst("Blood", 16, 2.6f, 0.55f, 0.13f, Color::Hex(0xD8243A), Color::Hex(0x8A1022).WithAlpha(0));
+    Effect e = Burst("Blood", 16, 2.6f, 0.55f, 0.13f, Color::Hex(0xD8243A), Color::Hex(0x8A1022).WithAlpha(0), {Drop});
     e.Settings.Direction = 60;
     e.Settings.Spread = 100;
     e.Settings.Gravity = {0, -9};
@@ -88,7 +106,8 @@ Effect Blood()
 
 Effect CoinChest()
 {
-    Effect e = Burst("FXCoinChest", 22, 4.0f, 0.9f, 0.2f, Color::Hex(0xFFD23F), Color::Hex(0xF5A623).WithAlpha(0));
+    Effect e = Burst("FXCoinChest", 22, 4.0f, 0.9f, 0.2f, Color::White(), Color::White().WithAlpha(0), {Coin});
+    e.Settings.EndSize = e.Settings.StartSize * 0.8f;
     e.Settings.Direction = 90;
     e.Settings.Spread = 80;
     e.Settings.Gravity = {0, -8};
@@ -101,15 +120,15 @@ Effect UsedUp(ItemName name)
     Effect e;
     switch (name) {
     case ItemName::Wall:
-        e = Burst("Rubble", 24, 3.0f, 0.7f, 0.2f, Color::Hex(0xB9A48A), Color::Hex(0x7A6650).WithAlpha(0));
+        e = Burst("Rubble", 24, 3.0f, 0.7f, 0.2f, Color::Hex(0xB9A48A), Color::Hex(0x7A6650).WithAlpha(0), {Shard, Puff});
         e.Settings.Gravity = {0, -10};
         e.Settings.EmitRadius = 0.4f;
         break;
     case ItemName::Bomb:
-        e = Burst("Blast", 30, 3.5f, 0.5f, 0.28f, Color::Hex(0xFFF1A8), Color::Hex(0xE8541E).WithAlpha(0));
+        e = Burst("Blast", 30, 3.5f, 0.5f, 0.28f, Color::Hex(0xFFF1A8), Color::Hex(0xE8541E).WithAlpha(0), {Ember, Puff, Spark});
         break;
     default:
-        e = Burst("Puff", 12, 1.2f, 0.45f, 0.18f, Color::Hex(0xFFFFFF).WithAlpha(0.8f), Color::Hex(0xFFFFFF).WithAlpha(0));
+        e = Burst("Puff", 12, 1.2f, 0.45f, 0.18f, Color::Hex(0xFFFFFF).WithAlpha(0.8f), Color::Hex(0xFFFFFF).WithAlpha(0), {Puff});
         break;
     }
     return Kept(e);
@@ -128,6 +147,8 @@ Effect Glow(ItemName name)
     }
     Effect e;
     e.Name = "Fx";
+    e.Shapes = {Spark, Ember};
+    e.Settings.GrowFor = 0.3f;
     e.Settings.Burst = 0;
     e.Settings.Rate = 5;
     e.Settings.Duration = 0;
@@ -136,7 +157,7 @@ Effect Glow(ItemName name)
     e.Settings.Spread = 60;
     e.Settings.EmitRadius = 0.35f;
     e.Settings.Lifetime = 1.0f;
-    e.Settings.StartSize = 0.08f;
+    e.Settings.StartSize = 0.16f;
     e.Settings.EndSize = 0.0f;
     e.Settings.StartColor = color;
     e.Settings.EndColor = color.WithAlpha(0);
@@ -167,21 +188,21 @@ std::vector<Effect> EnemyAttack(EnemyType type)
         return {blast};
     }
     case EnemyType::Jung: {
-        Effect leaves = Burst("Leaves", 14, 2.0f, 0.6f, 0.14f, Color::Hex(0x6BCB4A), Color::Hex(0x2E8B3A).WithAlpha(0));
+        Effect leaves = Burst("Leaves", 14, 2.0f, 0.6f, 0.14f, Color::Hex(0x6BCB4A), Color::Hex(0x2E8B3A).WithAlpha(0), {Leaf});
         return {Kept(leaves)};
     }
     case EnemyType::Kappa: {
-        Effect splash = Burst("Splash", 18, 2.2f, 0.5f, 0.14f, Color::Hex(0xBFEFFF), Color::Hex(0x3FA9E0).WithAlpha(0));
+        Effect splash = Burst("Splash", 18, 2.2f, 0.5f, 0.14f, Color::Hex(0xBFEFFF), Color::Hex(0x3FA9E0).WithAlpha(0), {Drop});
         return {Kept(splash)};
     }
     case EnemyType::PoisonSnake: {
-        Effect hiss = Burst("Hiss", 8, 0.8f, 0.5f, 0.12f, Color::Hex(0xC9F27A), Color::Hex(0x6BAF2E).WithAlpha(0));
-        Effect spit = Burst("Venom", 16, 1.8f, 0.6f, 0.15f, Color::Hex(0xA6E84A), Color::Hex(0x4E8F1E).WithAlpha(0));
+        Effect hiss = Burst("Hiss", 8, 0.8f, 0.5f, 0.12f, Color::Hex(0xC9F27A), Color::Hex(0x6BAF2E).WithAlpha(0), {Puff});
+        Effect spit = Burst("Venom", 16, 1.8f, 0.6f, 0.15f, Color::Hex(0xA6E84A), Color::Hex(0x4E8F1E).WithAlpha(0), {Drop});
         return {Kept(hiss), Kept(spit)};
     }
     case EnemyType::Umibozu: {
         Effect wave = Orb("Wave", Color::Hex(0x9AD8FF), Color::Hex(0x2B5F9E), 0.3f);
-        Effect drench = Burst("Drench", 20, 2.4f, 0.55f, 0.15f, Color::Hex(0xBFEFFF), Color::Hex(0x2B5F9E).WithAlpha(0));
+        Effect drench = Burst("Drench", 20, 2.4f, 0.55f, 0.15f, Color::Hex(0xBFEFFF), Color::Hex(0x2B5F9E).WithAlpha(0), {Drop});
         return {wave, Kept(drench)};
     }
     default:
@@ -197,8 +218,8 @@ std::vector<Effect> WeaponFxs(ItemName name)
     case ItemName::Shuriken:
         return {Orb("Shuriken", Color::Hex(0xE6EEF5), Color::Hex(0x7A8CA0), 0.14f)};
     case ItemName::Axe: {
-        Effect chop = Burst("AxeChop", 14, 2.4f, 0.35f, 0.12f, Color::Hex(0xFFFFFF), Color::Hex(0xFFD34D).WithAlpha(0));
-        Effect swing = Burst("AxeSwing", 10, 1.5f, 0.3f, 0.1f, Color::Hex(0xFFFFFF), Color::Hex(0xB0C4D8).WithAlpha(0));
+        Effect chop = Burst("AxeChop", 14, 2.4f, 0.35f, 0.12f, Color::Hex(0xFFFFFF), Color::Hex(0xFFD34D).WithAlpha(0), {Spark});
+        Effect swing = Burst("AxeSwing", 10, 1.5f, 0.3f, 0.1f, Color::Hex(0xFFFFFF), Color::Hex(0xB0C4D8).WithAlpha(0), {Spark});
         return {chop, swing};
     }
     case ItemName::Fire:

@@ -8,8 +8,9 @@
 
 namespace brimvale::game::effects {
 
-// The level's particle effects. Simple bursts in the colours of docs/art.md: the effect of a
-// thing says what happened to it at a glance, nothing more.
+// The level's particle effects: bursts of the art in assets/art/effects (sparks, stars, puffs,
+// drops, coins, shards, leaves, embers) in the colours of docs/art.md. The effect of a thing says
+// what happened to it at a glance, nothing more.
 
 Effect SelectTarget();   // a short golden burst where the player tapped: "this one"
 Effect IncreaseDamage(); // the hero's power rises after a kill

@@ -121,7 +121,8 @@ void HeroAttack::Fight(Enemy& enemy)
     });
 }
 
-// The enemy's number flies over to the hero's and is added to it.
+// The enemy's number flies over to the hero's and is added to it. It leaps in an arc over the
+// hero's number and drops into it, rather than sliding across and through it.
 void HeroAttack::TransferNumber(Enemy& enemy)
 {
     engine::TextLabel* from = enemy.DamageText.Get();
@@ -135,7 +136,7 @@ void HeroAttack::TransferNumber(Enemy& enemy)
     engine::Handle<engine::Object> toObject = to->GetObject().Self();
     const std::int32_t gained = enemy.Damage;
     GetEngine().Tweens().Play(
-        engine::MoveTo(from->GetObject(), to->GetTransform().Position(), 0.5f).OnComplete([hero, fromObject, toObject, gained] {
+        engine::JumpTo(from->GetObject(), to->GetTransform().Position(), 0.9f, 1, 0.5f).OnComplete([hero, fromObject, toObject, gained] {
             if (fromObject) {
                 fromObject->SetActive(false);
             }

@@ -1,5 +1,7 @@
 #include "game/level/loop/Level.h"
 
+#include <algorithm>
+
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "game/level/loop/CameraFraming.h"
@@ -7,6 +9,8 @@
 #include "game/level/hero/Hero.h"
 #include "game/level/loop/GameController.h"
 #include "game/level/targets/Enemy.h"
+#include "game/level/targets/Item.h"
+#include "game/level/builder/LevelArt.h"
 #include "game/shell/analytics/AnalyticController.h"
 #include "game/shell/events/EventController.h"
 
@@ -26,6 +30,57 @@ void Level::Awake()
     Enemies = ComponentsInChildren<Enemy>(GetObject());
 }
 
+void Level::FrameView(engine::Camera& camera, float aspect)
+{
+    CameraFraming framing;
+    framing.Aspect = aspect;
+    engine::SpriteRenderer* roof = Roof.Get();
+    if (roof != nullptr) {
+        roof->Size.y = level_art::LevelRoofLow;
+    }
+    const engine::Vec2 hero = Hero ? Hero->GetTransform().Position() : engine::Vec2{};
+    auto [low, high] = DrawnBounds();
+    framing.Frame(camera, low, high, hero);
+    // A short level's roof rises into the height it leaves free, so the building fills the
+    // screen instead of floating in an empty sky; the view then frames it again.
+    if (roof != nullptr) {
+        const float steepest = roof->Size.x * level_art::LevelRoofSteep;
+        const float grow = std::min(framing.SpareHeight(camera, low, high), steepest - roof->Size.y);
+        if (grow > 0) {
+            roof->Size.y += grow;
+            high.y += grow;
+            framing.Frame(camera, low, high, hero);
+        }
+    }
+    // What is still free goes above it: the building stands on the ground above the buttons.
+    const float rest = framing.SpareHeight(camera, low, high) / 2;
+    camera.FixedCentre.y += rest;
+    camera.FollowOffset.y += rest;
+}
+
+std::pair<engine::Vec2, engine::Vec2> Level::DrawnBounds() const
+{
+    const engine::Vec2 origin = GetTransform().Position();
+    engine::Vec2 low = origin;
+    engine::Vec2 high = origin + Size;
+    for (const auto& item : ComponentsInChildren<Item>(GetObject())) {
+        if (item->ItemType != ItemType::Tower || !item->GetObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const engine::Vec2 at = item->GetTransform().Position();
+        low.x = std::min(low.x, at.x - level_art::TowerHalfWidth);
+        high.x = std::max(high.x, at.x + level_art::TowerHalfWidth);
+        high.y = std::max(high.y, at.y + level_art::TowerHeight);
+    }
+    if (const engine::SpriteRenderer* roof = Roof.Get()) {
+        const engine::Vec2 at = roof->GetTransform().Position();
+        low.x = std::min(low.x, at.x - roof->Size.x / 2);
+        high.x = std::max(high.x, at.x + roof->Size.x / 2);
+        high.y = std::max(high.y, at.y + roof->Size.y);
+    }
+    return {low, high};
+}
+
 void Level::Start()
 {
     EventController::LevelStarted().Raise();
@@ -38,12 +93,12 @@ void Level::Start()
     }
     if (camera != nullptr && Hero) {
         camera->FollowTarget = Hero->GetObject().Self();
-        CameraFraming framing;
+        float aspect = CameraFraming{}.Aspect;
         if (const auto* input = dynamic_cast<const engine::SdlInput*>(GetEngine().Input())) {
             const engine::Vec2 screen = input->ScreenSize();
-            framing.Aspect = screen.y > 0 ? screen.x / screen.y : framing.Aspect;
+            aspect = screen.y > 0 ? screen.x / screen.y : aspect;
         }
-        framing.Frame(*camera, Size, Hero->GetTransform().Position());
+        FrameView(*camera, aspect);
     }
     AnalyticController::StartLevel();
 }
