@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <pqxx/pqxx>
@@ -128,6 +129,26 @@ TEST_P(IntakeTest, AMalformedEventRefusesTheWholeBatch) {
     const Answer good = Post("/v1/analytics", Batch("batch-of-a-bad-event-1", json::array({Level(now, "LEVEL_STARTED", 0)})));
     EXPECT_EQ(good.Status, 200) << good.Body.dump();
     EXPECT_FALSE(good.Body["duplicate"].get<bool>());
+}
+
+TEST_P(IntakeTest, CopiesOfOneBatchArrivingTogetherAreStoredOnce) {
+    const std::int64_t now = NowMs();
+    const json batch = Batch("copies-of-one-batch-0001", json::array({Level(now, "LEVEL_STARTED", 1), Level(now + 1, "LEVEL_COMPLETED", 1)}));
+    std::vector<Answer> answers(6);
+    std::vector<std::thread> senders;
+    for (Answer& answer : answers) {
+        senders.emplace_back([&] { answer = Post("/v1/analytics", batch); });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    int stored = 0;
+    for (const Answer& answer : answers) {
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        stored += answer.Body["duplicate"].get<bool>() ? 0 : 1;
+    }
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(storage_->DeviceEvents("analytics", "device-1").size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, IntakeTest, ::testing::Values("sqlite", "postgresql"), StorageName);
