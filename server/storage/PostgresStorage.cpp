@@ -293,24 +293,44 @@ bool PostgresStorage::AddEventBatch(const EventBatch& batch, std::int64_t now) {
     for (const ReportedEvent& event : batch.Events) {
         days.insert(event.At / DayMs);
     }
-    EnsureDays(days);
-    return Attempt([&](pqxx::connection_base& connection) {
-        pqxx::work work(connection);
-        const pqxx::result claimed =
-            work.exec_params(std::string(sql::InsertEventBatch), batch.Kind, batch.Id, batch.DeviceId,
-                             static_cast<long long>(batch.Events.size()), static_cast<long long>(now));
-        if (claimed.affected_rows() == 0) {
-            return false; // stored before
+    enum class Outcome { Stored, Repeat, NoPartition };
+    for (int attempt = 0;; ++attempt) {
+        EnsureDays(days);
+        const Outcome outcome = Attempt([&](pqxx::connection_base& connection) {
+            try {
+                pqxx::work work(connection);
+                const pqxx::result claimed =
+                    work.exec_params(std::string(sql::InsertEventBatch), batch.Kind, batch.Id, batch.DeviceId,
+                                     static_cast<long long>(batch.Events.size()), static_cast<long long>(now));
+                if (claimed.affected_rows() == 0) {
+                    return Outcome::Repeat; // stored before
+                }
+                const std::string insert(sql::InsertEvent);
+                for (std::size_t seq = 0; seq < batch.Events.size(); ++seq) {
+                    const ReportedEvent& event = batch.Events[seq];
+                    work.exec_params(insert, batch.Kind, batch.DeviceId, static_cast<long long>(event.At), batch.Id,
+                                     static_cast<long long>(seq), event.Name, event.Parameters,
+                                     static_cast<long long>(now));
+                }
+                work.commit();
+                return Outcome::Stored;
+            } catch (const pqxx::check_violation&) {
+                // "no partition of relation events found for row": an operator dropped a day
+                // this process remembered making.
+                return Outcome::NoPartition;
+            }
+        });
+        if (outcome != Outcome::NoPartition) {
+            return outcome == Outcome::Stored;
         }
-        const std::string insert(sql::InsertEvent);
-        for (std::size_t seq = 0; seq < batch.Events.size(); ++seq) {
-            const ReportedEvent& event = batch.Events[seq];
-            work.exec_params(insert, batch.Kind, batch.DeviceId, static_cast<long long>(event.At), batch.Id,
-                             static_cast<long long>(seq), event.Name, event.Parameters, static_cast<long long>(now));
+        if (attempt > 0) {
+            throw StorageUnavailable("postgresql: no partition of events takes this batch's days");
         }
-        work.commit();
-        return true;
-    });
+        std::lock_guard lock(daysTurn_);
+        for (const std::int64_t day : days) {
+            daysMade_.erase(day);
+        }
+    }
 }
 
 std::vector<ReportedEvent> PostgresStorage::DeviceEvents(const std::string& kind, const std::string& deviceId) {

@@ -76,6 +76,14 @@ TEST_P(IntakeTest, ABatchIsStoredInOrderAndOnceWhenSentAgain) {
         const auto partitions = work.exec(
             "SELECT count(*) FROM pg_inherits WHERE inhparent = 'events'::regclass")[0][0].as<int>();
         EXPECT_EQ(partitions, 2);
+        // An operator drops the days; a later batch of such a day makes its partition again.
+        for (const auto& row : work.exec("SELECT inhrelid::regclass::text FROM pg_inherits WHERE inhparent = 'events'::regclass")) {
+            work.exec("DROP TABLE " + row[0].as<std::string>());
+        }
+        work.commit();
+        const Answer later = Post("/v1/analytics", Batch("a-batch-after-the-drop", json::array({Level(now, "LEVEL_STARTED", 1)})));
+        EXPECT_EQ(later.Status, 200) << later.Body.dump();
+        EXPECT_EQ(storage_->DeviceEvents("analytics", "device-1").size(), 1u);
     }
 }
 
