@@ -46,8 +46,6 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
     adSupply_ = std::make_unique<platform::LocalAdSupply>(engine, ads);
     bannerVideo_ = std::make_unique<platform::BannerVideoNetwork>(*adSupply_);
     mediation_ = std::make_unique<platform::MediationNetwork>(*adSupply_);
-    analytics_ = std::make_unique<platform::AnalyticsService>(dataDir, settings.GetOr("analytics.address", ""));
-    attribution_ = std::make_unique<platform::AttributionService>(dataDir, settings.GetOr("attribution.address", ""));
     engine::Engine* e = &engine;
     remoteConfig_ = std::make_unique<platform::RemoteConfigService>(engine.MainThread(), [e] { return e->Wall().Now(); });
     remoteConfig_->KeepActiveIn(platform::RemoteConfigFile(dataDir));
@@ -77,6 +75,14 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         }
     }
     backend_ = std::make_unique<platform::BackendClient>(engine.MainThread(), backend);
+    // Reports go to the game's own server unless a setting names another address.
+    const auto reportAddress = [&](const std::string& key, const std::string& path) {
+        const std::string address = settings.GetOr(key, "");
+        return !address.empty() || backend.Address.empty() ? address : backend.Address + path;
+    };
+    analytics_ = std::make_unique<platform::AnalyticsService>(dataDir, reportAddress("analytics.address", "/v1/analytics"));
+    attribution_ = std::make_unique<platform::AttributionService>(
+        dataDir, reportAddress("attribution.address", "/v1/attribution"));
     // The schedule is kept beside the player's data; the icons ship with the game's art.
     notifications_ = std::make_unique<platform::DesktopNotifications>(
         engine, platform::NotificationScheduleFile(dataDir), assetDir / "art" / "notifications");
@@ -99,6 +105,9 @@ OutsideServices::~OutsideServices()
     services_->RemoteConfig = nullptr;
     services_->Backend = nullptr;
     services_->Notifications = nullptr;
+    // The last reports are posted while the embedded server still answers.
+    analytics_.reset();
+    attribution_.reset();
 }
 
 } // namespace brimvale::app

@@ -2,6 +2,7 @@
 // JSON over HTTP. docs/backend.md describes the API and how to run it.
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <spdlog/spdlog.h>
 
 #include "api/Api.h"
+#include "api/OperatorToken.h"
 #include "api/Serving.h"
 #include "api/Rules.h"
 #include "storage/OpenStorage.h"
@@ -83,6 +85,16 @@ int main(int argc, char** argv) {
         spdlog::error("--title must be 1 to 32 letters and digits, not \"{}\"", title);
         return 2;
     }
+    // The operator token is read from the environment only: a command line shows in the
+    // process list. Never logged.
+    const char* operatorToken = std::getenv("BRIMVALE_OPERATOR_TOKEN");
+    const std::string token = operatorToken == nullptr ? "" : operatorToken;
+    if (!token.empty()) {
+        if (const std::string problem = OperatorTokenProblem(token); !problem.empty()) {
+            spdlog::error("BRIMVALE_OPERATOR_TOKEN: {}", problem);
+            return 2;
+        }
+    }
     Listen address;
     try {
         address = ParseListen(listen);
@@ -119,7 +131,7 @@ int main(int argc, char** argv) {
 
     std::optional<Serving> serving;
     try {
-        serving.emplace(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody}, address.Host,
+        serving.emplace(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody, token}, address.Host,
                         address.Port, threads);
     } catch (const std::exception& error) {
         spdlog::error("{}", error.what());
@@ -127,6 +139,9 @@ int main(int argc, char** argv) {
     }
     spdlog::info("serving title {} on {}:{} with {} storage", title, address.Host, serving->Port(),
                  storage->Health().Kind);
+    if (token.empty()) {
+        spdlog::info("no BRIMVALE_OPERATOR_TOKEN: the operator operations (/admin) answer 401");
+    }
     int signal = 0;
     sigwait(&stopSignals, &signal);
     spdlog::info("stopping on signal {}: finishing the requests under way", signal);

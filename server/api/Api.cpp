@@ -11,8 +11,11 @@
 
 #include "api/ApiError.h"
 #include "api/Entropy.h"
+#include "api/EventIntake.h"
+#include "api/RemoteKeys.h"
 #include "api/RequestBody.h"
 #include "api/Rules.h"
+#include "engine/json/StrictJson.h"
 #include "http/HttpLib.h"
 
 namespace brimvale::server {
@@ -64,9 +67,23 @@ std::string StatisticNamed(const std::string& name) {
     return name;
 }
 
+// The versions an operator sees beside the current one.
+constexpr int ShownHistory = 20;
+
+json RemoteConfigSummary(const RemoteConfigVersion& version) {
+    return {{"version", version.Version},
+            {"createdAt", version.CreatedAt},
+            {"cacheSeconds", version.CacheSeconds},
+            {"restoredFrom", version.RestoredFrom}};
+}
+
 } // namespace
 
-Api::Api(Storage& storage, ApiSettings settings) : storage_(storage), settings_(std::move(settings)) {
+Api::Api(Storage& storage, ApiSettings settings)
+    : storage_(storage), settings_(std::move(settings)), operator_(settings_.OperatorToken) {
+    // The token lives on as its hash only.
+    std::fill(settings_.OperatorToken.begin(), settings_.OperatorToken.end(), '\0');
+    settings_.OperatorToken.clear();
 }
 
 void Api::Mount(httplib::Server& server) {
@@ -225,6 +242,109 @@ void Api::Mount(httplib::Server& server) {
             }
             Answer(response, 200, {{"statistic", statistic}, {"startPosition", start}, {"entries", entries}});
         }));
+
+    // Reports of the game's poster: no ticket (a device reports before and without a login).
+    for (const std::string kind : {"analytics", "attribution"}) {
+        server.Post("/v1/" + kind, guarded([this, kind](const httplib::Request& request, httplib::Response& response) {
+                        const EventBatch batch = ReadEventBatch(kind, request.body, NowMs());
+                        const bool stored = storage_.AddEventBatch(batch, NowMs());
+                        Answer(response, 200,
+                               {{"batchId", batch.Id},
+                                {"accepted", batch.Events.size()},
+                                {"duplicate", !stored}});
+                    }));
+    }
+
+    // The game's remote configuration: the newest version's values as one flat object, which is
+    // the document the game's service reads; how long it may be kept is the Cache-Control.
+    server.Get("/v1/remote-config", guarded([this](const httplib::Request&, httplib::Response& response) {
+                   const auto newest = storage_.RemoteConfigHistory(1);
+                   const int cache = newest.empty() ? 0 : newest[0].CacheSeconds;
+                   response.set_header("Cache-Control", "max-age=" + std::to_string(cache));
+                   response.set_header("Config-Version", std::to_string(newest.empty() ? 0 : newest[0].Version));
+                   Answer(response, 200, newest.empty() ? json::object() : json::parse(newest[0].Values));
+               }));
+
+    const auto operatorOnly = [this](const httplib::Request& request) {
+        if (!operator_.Admits(request.get_header_value("Authorization"))) {
+            throw ApiError(401, "invalid_operator_token",
+                           "this operation needs \"Authorization: Bearer <operator token>\" with the server's token");
+        }
+    };
+
+    server.Get("/admin/api/remote-config",
+               guarded([this, operatorOnly](const httplib::Request& request, httplib::Response& response) {
+                   operatorOnly(request);
+                   const auto history = storage_.RemoteConfigHistory(ShownHistory);
+                   json versions = json::array();
+                   for (const RemoteConfigVersion& version : history) {
+                       versions.push_back(RemoteConfigSummary(version));
+                   }
+                   json keys = json::array();
+                   for (const RemoteKey& key : RemoteKeys()) {
+                       keys.push_back({{"key", key.Name},
+                                       {"kind", key.Kind == RemoteValueKind::WholeNumber ? "wholeNumber"
+                                                : key.Kind == RemoteValueKind::Text      ? "text"
+                                                                                         : "flag"}});
+                   }
+                   Answer(response, 200,
+                          {{"version", history.empty() ? 0 : history[0].Version},
+                           {"values", history.empty() ? json::object() : json::parse(history[0].Values)},
+                           {"cacheSeconds", history.empty() ? 0 : history[0].CacheSeconds},
+                           {"keys", keys},
+                           {"history", versions}});
+               }));
+
+    server.Post("/admin/api/remote-config",
+                guarded([this, operatorOnly](const httplib::Request& request, httplib::Response& response) {
+                    operatorOnly(request);
+                    json body;
+                    try {
+                        body = engine::json::ParseText(request.body, "request body");
+                    } catch (const std::exception& error) {
+                        throw ApiError(400, "invalid_request", error.what());
+                    }
+                    if (!body.is_object() || !body.contains("values") ||
+                        std::any_of(body.items().begin(), body.items().end(), [](const auto& field) {
+                            return field.key() != "values" && field.key() != "cacheSeconds";
+                        })) {
+                        throw ApiError(400, "invalid_request",
+                                       "request body: expected {\"values\": {...}, \"cacheSeconds\": N}");
+                    }
+                    const std::string values = CheckedRemoteValues(body["values"]);
+                    int cache = 0;
+                    if (body.contains("cacheSeconds")) {
+                        const json& seconds = body["cacheSeconds"];
+                        if (!seconds.is_number_integer() || seconds.get<std::int64_t>() < 0 ||
+                            seconds.get<std::int64_t>() > MaxCacheSeconds) {
+                            throw ApiError(400, "invalid_request",
+                                           "request body: field \"cacheSeconds\": expected a whole number from 0 to " +
+                                               std::to_string(MaxCacheSeconds));
+                        }
+                        cache = seconds.get<int>();
+                    }
+                    const int version = storage_.AddRemoteConfig(values, cache, 0, NowMs());
+                    Answer(response, 200, {{"version", version}});
+                }));
+
+    server.Post("/admin/api/remote-config/restore",
+                guarded([this, operatorOnly](const httplib::Request& request, httplib::Response& response) {
+                    operatorOnly(request);
+                    const RequestBody body(request.body.empty() ? "{}" : request.body, {"version"});
+                    const auto history = storage_.RemoteConfigHistory(2);
+                    const std::int64_t wanted =
+                        body.WholeNumber("version", history.size() < 2 ? 0 : history[1].Version, 0, INT32_MAX);
+                    if (wanted == 0) {
+                        throw ApiError(409, "nothing_to_restore", "there is no earlier remote configuration to restore");
+                    }
+                    const auto old = storage_.RemoteConfigAt(static_cast<int>(wanted));
+                    if (!old) {
+                        throw ApiError(404, "version_not_found",
+                                       "no remote configuration version " + std::to_string(wanted));
+                    }
+                    const int version = storage_.AddRemoteConfig(old->Values, old->CacheSeconds, old->Version, NowMs());
+                    Answer(response, 200, {{"version", version}, {"restoredFrom", old->Version}});
+                }));
 }
 
 } // namespace brimvale::server

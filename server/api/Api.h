@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "api/OperatorToken.h"
 #include "storage/Storage.h"
 
 namespace httplib {
@@ -18,6 +19,8 @@ struct ApiSettings {
     std::chrono::seconds TicketLifetime = std::chrono::hours(24);
     // Larger bodies are refused with 413 before they are read to the end.
     std::size_t MaxBodyBytes = 8192;
+    // The secret of the /admin operations (docs/backend.md); empty: they all answer 401.
+    std::string OperatorToken = {};
 };
 
 // The JSON-over-HTTP operations of docs/backend.md, mounted on a cpp-httplib server. Handlers
@@ -32,6 +35,7 @@ public:
 private:
     Storage& storage_;
     ApiSettings settings_;
+    OperatorToken operator_;
 };
 
 } // namespace brimvale::server

@@ -97,6 +97,11 @@ bool IsStatisticName(std::string_view name) {
     return name.size() == 2 && std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+bool IsBatchId(std::string_view id) {
+    return id.size() >= 16 && id.size() <= 64 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return IsAsciiLetterOrDigit(c) || c == '-'; });
+}
+
 bool IsTitleId(std::string_view title) {
     return !title.empty() && title.size() <= 32 && std::all_of(title.begin(), title.end(), IsAsciiLetterOrDigit);
 }

@@ -28,6 +28,10 @@ std::optional<std::string> CustomIdProblem(std::string_view customId);
 // country: exactly two upper-case letters A-Z.
 bool IsStatisticName(std::string_view name);
 
+// The id a device gives one batch of reports (the poster sends 32 hex digits): 16 to 64
+// letters, digits or "-".
+bool IsBatchId(std::string_view id);
+
 // A title id the server may be set up with: 1 to 32 letters and digits.
 bool IsTitleId(std::string_view title);
 

@@ -1,6 +1,7 @@
 #include "storage/PostgresStorage.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include <pqxx/pqxx>
 
@@ -13,6 +14,25 @@ namespace {
 
 // Any number for the lock that lets one starting process migrate while the others wait.
 constexpr long long MigrationLock = 0x6272696d76616c65LL;
+// Day partitions are made under a lock of their own per day, so two processes receiving the
+// first event of a day do not both create its table.
+constexpr long long PartitionLockBase = 0x6576656e74000000LL;
+constexpr std::int64_t DayMs = 86'400'000;
+
+// "events_20261225": the table name comes from a number the server computed, never from text
+// a client sent.
+std::string DayTable(std::int64_t day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+    char name[32];
+    std::snprintf(name, sizeof name, "events_%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return name;
+}
+
+RemoteConfigVersion ReadRemoteConfig(const pqxx::row& row) {
+    return RemoteConfigVersion{row[0].as<int>(), row[1].as<std::string>(), row[2].as<int>(), row[3].as<std::int64_t>(),
+                               row[4].as<int>()};
+}
 
 std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -39,7 +59,7 @@ void Migrate(pqxx::connection_base& connection) {
     }
     for (const Migration& step : Migrations()) {
         if (step.Version > current) {
-            work.exec(std::string(step.Sql));
+            work.exec(std::string(step.ForPostgres()));
             work.exec_params("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)", step.Version,
                              static_cast<long long>(NowMs()));
         }
@@ -239,6 +259,138 @@ void PostgresStorage::AddGeneratedPlayers(const std::string& title, const std::v
         }
         work.commit();
         return 0;
+    });
+}
+
+void PostgresStorage::EnsureDays(const std::set<std::int64_t>& days) {
+    std::set<std::int64_t> missing;
+    {
+        std::lock_guard lock(daysTurn_);
+        for (const std::int64_t day : days) {
+            if (!daysMade_.contains(day)) {
+                missing.insert(day);
+            }
+        }
+    }
+    for (const std::int64_t day : missing) {
+        // Its own short transaction: an empty partition is no stored event, and the lock is not
+        // held through the batch's inserts.
+        Attempt([&](pqxx::connection_base& connection) {
+            pqxx::work work(connection);
+            work.exec_params("SELECT pg_advisory_xact_lock($1)", static_cast<long long>(PartitionLockBase + day));
+            work.exec("CREATE TABLE IF NOT EXISTS " + DayTable(day) + " PARTITION OF events FOR VALUES FROM (" +
+                      std::to_string(day * DayMs) + ") TO (" + std::to_string((day + 1) * DayMs) + ")");
+            work.commit();
+            return 0;
+        });
+        std::lock_guard lock(daysTurn_);
+        daysMade_.insert(day);
+    }
+}
+
+bool PostgresStorage::AddEventBatch(const EventBatch& batch, std::int64_t now) {
+    std::set<std::int64_t> days;
+    for (const ReportedEvent& event : batch.Events) {
+        days.insert(event.At / DayMs);
+    }
+    enum class Outcome { Stored, Repeat, NoPartition };
+    for (int attempt = 0;; ++attempt) {
+        EnsureDays(days);
+        const Outcome outcome = Attempt([&](pqxx::connection_base& connection) {
+            try {
+                pqxx::work work(connection);
+                const pqxx::result claimed =
+                    work.exec_params(std::string(sql::InsertEventBatch), batch.Kind, batch.Id, batch.DeviceId,
+                                     static_cast<long long>(batch.Events.size()), static_cast<long long>(now));
+                if (claimed.affected_rows() == 0) {
+                    return Outcome::Repeat; // stored before
+                }
+                const std::string insert(sql::InsertEvent);
+                for (std::size_t seq = 0; seq < batch.Events.size(); ++seq) {
+                    const ReportedEvent& event = batch.Events[seq];
+                    work.exec_params(insert, batch.Kind, batch.DeviceId, static_cast<long long>(event.At), batch.Id,
+                                     static_cast<long long>(seq), event.Name, event.Parameters,
+                                     static_cast<long long>(now));
+                }
+                work.commit();
+                return Outcome::Stored;
+            } catch (const pqxx::check_violation&) {
+                // "no partition of relation events found for row": an operator dropped a day
+                // this process remembered making.
+                return Outcome::NoPartition;
+            }
+        });
+        if (outcome != Outcome::NoPartition) {
+            return outcome == Outcome::Stored;
+        }
+        if (attempt > 0) {
+            throw StorageUnavailable("postgresql: no partition of events takes this batch's days");
+        }
+        std::lock_guard lock(daysTurn_);
+        for (const std::int64_t day : days) {
+            daysMade_.erase(day);
+        }
+    }
+}
+
+std::vector<ReportedEvent> PostgresStorage::DeviceEvents(const std::string& kind, const std::string& deviceId) {
+    return Attempt([&](pqxx::connection_base& connection) {
+        pqxx::work work(connection);
+        const pqxx::result rows = work.exec_params(std::string(sql::DeviceEvents), kind, deviceId);
+        work.commit();
+        std::vector<ReportedEvent> events;
+        for (const pqxx::row& row : rows) {
+            events.push_back({row[0].as<std::int64_t>(), row[1].as<std::string>(), row[2].as<std::string>()});
+        }
+        return events;
+    });
+}
+
+int PostgresStorage::AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom,
+                                     std::int64_t now) {
+    // Two operators saving at once from two processes both read the same newest version; the
+    // loser's insert clashes on the key and is made again on top of the winner's.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int version = Attempt([&](pqxx::connection_base& connection) {
+            try {
+                pqxx::work work(connection);
+                const pqxx::result row = work.exec_params(std::string(sql::InsertRemoteConfig), values, cacheSeconds,
+                                                          static_cast<long long>(now), restoredFrom);
+                work.commit();
+                return row[0][0].as<int>();
+            } catch (const pqxx::unique_violation&) {
+                return 0;
+            }
+        });
+        if (version > 0) {
+            return version;
+        }
+    }
+    throw StorageUnavailable("postgresql: the remote configuration kept changing; try again");
+}
+
+std::vector<RemoteConfigVersion> PostgresStorage::RemoteConfigHistory(int count) {
+    return Attempt([&](pqxx::connection_base& connection) {
+        pqxx::work work(connection);
+        const pqxx::result rows = work.exec_params(std::string(sql::RemoteConfigHistory), count);
+        work.commit();
+        std::vector<RemoteConfigVersion> versions;
+        for (const pqxx::row& row : rows) {
+            versions.push_back(ReadRemoteConfig(row));
+        }
+        return versions;
+    });
+}
+
+std::optional<RemoteConfigVersion> PostgresStorage::RemoteConfigAt(int version) {
+    return Attempt([&](pqxx::connection_base& connection) -> std::optional<RemoteConfigVersion> {
+        pqxx::work work(connection);
+        const pqxx::result rows = work.exec_params(std::string(sql::RemoteConfigAt), version);
+        work.commit();
+        if (rows.empty()) {
+            return std::nullopt;
+        }
+        return ReadRemoteConfig(rows[0]);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
                                               std::int64_t start, int count) override;
     void AddGeneratedPlayers(const std::string& title, const std::vector<GeneratedPlayer>& players,
                              std::int64_t now) override;
+    bool AddEventBatch(const EventBatch& batch, std::int64_t now) override;
+    std::vector<ReportedEvent> DeviceEvents(const std::string& kind, const std::string& deviceId) override;
+    int AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom, std::int64_t now) override;
+    std::vector<RemoteConfigVersion> RemoteConfigHistory(int count) override;
+    std::optional<RemoteConfigVersion> RemoteConfigAt(int version) override;
     StorageHealth Health() override;
 
     class Lease;
@@ -48,7 +54,13 @@ private:
     std::unique_ptr<pqxx::connection> Take(bool& reused);
     void Give(std::unique_ptr<pqxx::connection> connection);
 
+    // Creates the day partitions of `days` (UTC days since the epoch) that this process has not
+    // seen yet.
+    void EnsureDays(const std::set<std::int64_t>& days);
+
     std::string address_;
+    std::mutex daysTurn_;
+    std::set<std::int64_t> daysMade_;
     std::mutex idleTurn_;
     std::vector<std::unique_ptr<pqxx::connection>> idle_;
 };

@@ -55,6 +55,11 @@ template <class Work> auto Guarded(const std::filesystem::path& file, Work&& wor
     }
 }
 
+RemoteConfigVersion ReadRemoteConfig(SQLite::Statement& row) {
+    return RemoteConfigVersion{row.getColumn(0).getInt(), row.getColumn(1).getString(), row.getColumn(2).getInt(),
+                               row.getColumn(3).getInt64(), row.getColumn(4).getInt()};
+}
+
 Player ReadPlayer(SQLite::Statement& row) {
     return Player{row.getColumn(0).getString(), row.getColumn(1).isNull() ? "" : row.getColumn(1).getString()};
 }
@@ -263,6 +268,96 @@ void SqliteStorage::AddGeneratedPlayers(const std::string& title, const std::vec
         }
         transaction.commit();
         return 0;
+    });
+}
+
+bool SqliteStorage::AddEventBatch(const EventBatch& batch, std::int64_t now) {
+    std::lock_guard lock(turn_);
+    return Guarded(file_, [&] {
+        SQLite::Transaction transaction(*database_);
+        SQLite::Statement claim(*database_, std::string(sql::InsertEventBatch));
+        claim.bind(1, batch.Kind);
+        claim.bind(2, batch.Id);
+        claim.bind(3, batch.DeviceId);
+        claim.bind(4, static_cast<std::int64_t>(batch.Events.size()));
+        claim.bind(5, static_cast<std::int64_t>(now));
+        if (claim.exec() == 0) {
+            return false; // stored before; the transaction rolls back having written nothing
+        }
+        SQLite::Statement insert(*database_, std::string(sql::InsertEvent));
+        for (std::size_t seq = 0; seq < batch.Events.size(); ++seq) {
+            const ReportedEvent& event = batch.Events[seq];
+            insert.bind(1, batch.Kind);
+            insert.bind(2, batch.DeviceId);
+            insert.bind(3, static_cast<std::int64_t>(event.At));
+            insert.bind(4, batch.Id);
+            insert.bind(5, static_cast<std::int64_t>(seq));
+            insert.bind(6, event.Name);
+            insert.bind(7, event.Parameters);
+            insert.bind(8, static_cast<std::int64_t>(now));
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+        return true;
+    });
+}
+
+std::vector<ReportedEvent> SqliteStorage::DeviceEvents(const std::string& kind, const std::string& deviceId) {
+    Reader reader(*this);
+    return Guarded(file_, [&] {
+        SQLite::Statement query(*reader, std::string(sql::DeviceEvents));
+        query.bind(1, kind);
+        query.bind(2, deviceId);
+        std::vector<ReportedEvent> events;
+        while (query.executeStep()) {
+            events.push_back(
+                {query.getColumn(0).getInt64(), query.getColumn(1).getString(), query.getColumn(2).getString()});
+        }
+        return events;
+    });
+}
+
+int SqliteStorage::AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom, std::int64_t now) {
+    std::lock_guard lock(turn_);
+    return Guarded(file_, [&] {
+        SQLite::Statement insert(*database_, std::string(sql::InsertRemoteConfig));
+        insert.bind(1, values);
+        insert.bind(2, cacheSeconds);
+        insert.bind(3, static_cast<std::int64_t>(now));
+        insert.bind(4, restoredFrom);
+        if (!insert.executeStep()) {
+            throw StorageUnavailable(file_.string() + ": the new remote configuration has no version");
+        }
+        const int version = insert.getColumn(0).getInt();
+        while (insert.executeStep()) {
+        }
+        return version;
+    });
+}
+
+std::vector<RemoteConfigVersion> SqliteStorage::RemoteConfigHistory(int count) {
+    Reader reader(*this);
+    return Guarded(file_, [&] {
+        SQLite::Statement query(*reader, std::string(sql::RemoteConfigHistory));
+        query.bind(1, count);
+        std::vector<RemoteConfigVersion> versions;
+        while (query.executeStep()) {
+            versions.push_back(ReadRemoteConfig(query));
+        }
+        return versions;
+    });
+}
+
+std::optional<RemoteConfigVersion> SqliteStorage::RemoteConfigAt(int version) {
+    Reader reader(*this);
+    return Guarded(file_, [&]() -> std::optional<RemoteConfigVersion> {
+        SQLite::Statement query(*reader, std::string(sql::RemoteConfigAt));
+        query.bind(1, version);
+        if (!query.executeStep()) {
+            return std::nullopt;
+        }
+        return ReadRemoteConfig(query);
     });
 }
 

@@ -36,6 +36,11 @@ public:
                                               std::int64_t start, int count) override;
     void AddGeneratedPlayers(const std::string& title, const std::vector<GeneratedPlayer>& players,
                              std::int64_t now) override;
+    bool AddEventBatch(const EventBatch& batch, std::int64_t now) override;
+    std::vector<ReportedEvent> DeviceEvents(const std::string& kind, const std::string& deviceId) override;
+    int AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom, std::int64_t now) override;
+    std::vector<RemoteConfigVersion> RemoteConfigHistory(int count) override;
+    std::optional<RemoteConfigVersion> RemoteConfigAt(int version) override;
     StorageHealth Health() override;
 
     class Reader;

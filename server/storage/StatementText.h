@@ -45,4 +45,25 @@ inline constexpr std::string_view LeaderboardPage =
     "JOIN players p ON p.id = s.player_id "
     "ORDER BY s.value DESC, s.reached_at ASC, s.player_id ASC";
 
+// A repeated batch inserts no row here, and its events are then not inserted either.
+inline constexpr std::string_view InsertEventBatch =
+    "INSERT INTO event_batches (kind, batch_id, device_id, event_count, received_at) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (kind, batch_id) DO NOTHING";
+inline constexpr std::string_view InsertEvent =
+    "INSERT INTO events (kind, device_id, happened_at, batch_id, seq, name, parameters, received_at) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)";
+inline constexpr std::string_view DeviceEvents =
+    "SELECT happened_at, name, parameters FROM events WHERE kind = $1 AND device_id = $2 "
+    "ORDER BY happened_at, received_at, batch_id, seq";
+
+inline constexpr std::string_view InsertRemoteConfig =
+    "INSERT INTO remote_config_versions (version, config_values, cache_seconds, created_at, restored_from) "
+    "SELECT COALESCE(MAX(version), 0) + 1, $1, $2, $3, $4 FROM remote_config_versions RETURNING version";
+inline constexpr std::string_view RemoteConfigHistory =
+    "SELECT version, config_values, cache_seconds, created_at, restored_from FROM remote_config_versions "
+    "ORDER BY version DESC LIMIT $1";
+inline constexpr std::string_view RemoteConfigAt =
+    "SELECT version, config_values, cache_seconds, created_at, restored_from FROM remote_config_versions "
+    "WHERE version = $1";
+
 } // namespace brimvale::server::sql

@@ -37,6 +37,34 @@ struct GeneratedPlayer {
 
 enum class NameChange { Done, Taken };
 
+// One event a device reported: when it happened on the device (ms since the epoch), its name
+// (an analytics event's name, an attribution token, or "adRevenue") and its parameters as a
+// JSON text, kept as the device sent them.
+struct ReportedEvent {
+    std::int64_t At = 0;
+    std::string Name;
+    std::string Parameters;
+};
+
+// One post of the game's report poster. `Id` is chosen by the device and sent again with the
+// same events when an answer was lost, so a batch is stored once.
+struct EventBatch {
+    std::string Kind; // "analytics" or "attribution"
+    std::string Id;
+    std::string DeviceId;
+    std::vector<ReportedEvent> Events;
+};
+
+// One set of remote configuration values, as JSON text of an object of keys to values. A change
+// is a new version; an older set is restored by saving it again as the newest.
+struct RemoteConfigVersion {
+    int Version = 0;
+    std::string Values;
+    int CacheSeconds = 0;
+    std::int64_t CreatedAt = 0;
+    int RestoredFrom = 0; // 0: a change of its own
+};
+
 struct StorageHealth {
     bool Ok = false;
     std::string Kind;   // "sqlite" or "postgresql"
@@ -75,6 +103,18 @@ public:
     // For load tests: adds all of them under `title` in one transaction.
     virtual void AddGeneratedPlayers(const std::string& title, const std::vector<GeneratedPlayer>& players,
                                      std::int64_t now) = 0;
+
+    // Stores every event of the batch, or, when a batch of the same kind and id is already
+    // stored, nothing: false tells it was a repeat.
+    virtual bool AddEventBatch(const EventBatch& batch, std::int64_t now) = 0;
+    // A device's events of one kind in the order they happened (then as sent).
+    virtual std::vector<ReportedEvent> DeviceEvents(const std::string& kind, const std::string& deviceId) = 0;
+
+    // Saves a new newest version and returns its number.
+    virtual int AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom, std::int64_t now) = 0;
+    // Newest first, at most `count`.
+    virtual std::vector<RemoteConfigVersion> RemoteConfigHistory(int count) = 0;
+    virtual std::optional<RemoteConfigVersion> RemoteConfigAt(int version) = 0;
 
     virtual StorageHealth Health() = 0;
 };

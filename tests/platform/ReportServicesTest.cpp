@@ -34,7 +34,8 @@ TEST(ReportServicesTest, EachReportIsOneJsonLineAndBatchesArePosted)
     std::vector<nlohmann::json> posted;
     server.Post("/events", [&](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(received);
-        for (const auto& item : nlohmann::json::parse(request.body)) {
+        const auto batch = nlohmann::json::parse(request.body);
+        for (const auto& item : batch.at("events")) {
             posted.push_back(item);
         }
         response.status = 204;
@@ -67,6 +68,7 @@ TEST(ReportServicesTest, EachReportIsOneJsonLineAndBatchesArePosted)
     serving.join();
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[1]["name"], "paid_ad_impression");
+    EXPECT_TRUE(posted[1]["at"].is_number_integer()) << "each event carries the time it was reported";
 }
 
 TEST(ReportServicesTest, AnUnreachableAddressCostsOnlyTheBatch)

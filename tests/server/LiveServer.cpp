@@ -27,7 +27,7 @@ void LiveServer::SetUp() {
     if (IsSkipped()) {
         return;
     }
-    serving_ = std::make_unique<Serving>(*storage_, ApiSettings{Title, std::chrono::hours(1), 8192}, "127.0.0.1", 0);
+    serving_ = std::make_unique<Serving>(*storage_, ApiSettings{Title, std::chrono::hours(1), 8192, OperatorSecret}, "127.0.0.1", 0);
     port_ = serving_->Port();
 }
 

@@ -15,6 +15,8 @@
 namespace brimvale::server::tests {
 
 inline constexpr const char* Title = "BRIM";
+// The operator token the test server is started with.
+inline constexpr const char* OperatorSecret = "operator-secret-of-the-tests";
 
 // What a test gets back from the server: the status and the parsed JSON body.
 struct Answer {

@@ -2,12 +2,14 @@
 #include <fstream>
 #include <thread>
 
+#include "api/Serving.h"
 #include "game/ads/AdFixture.h"
 #include "game/online/remote/RemoteConfigController.h"
 #include "platform/LogCapture.h"
 #include "platform/TempFolder.h"
 #include "platform/remote/HttpLib.h"
 #include "platform/remote/RemoteConfigService.h"
+#include "storage/OpenStorage.h"
 
 using namespace brimvale;
 using namespace brimvale::game;
@@ -188,4 +190,41 @@ TEST_F(RemoteConfigTest, AnUnreadableKeptFileFallsBackToTheDefaults)
         EXPECT_EQ(next.GetValue("FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS"), "6");
         services.RemoteConfig = &service;
     }
+}
+
+// The game against its own server: an operator's change applies at the next start, and a
+// restore brings the previous value back at the start after.
+TEST_F(RemoteConfigTest, TheServersChangeAppliesAtTheNextStartAndARestoreUndoesIt)
+{
+    constexpr const char* Token = "operator-token-of-this-test";
+    platform::tests::TempFolder folder;
+    auto storage = server::OpenStorage("sqlite:" + (folder / "server.db").string());
+    server::ApiSettings settings{"TITLE"};
+    settings.OperatorToken = Token;
+    server::Serving serving(*storage, settings, "127.0.0.1", 0, 2);
+    httplib::Client operatorClient("127.0.0.1", serving.Port());
+    const httplib::Headers authorised{{"Authorization", std::string("Bearer ") + Token}};
+    const auto save = [&](int count) {
+        const auto result = operatorClient.Post("/admin/api/remote-config", authorised,
+                                                R"({"values":{"COUNT_LEVEL_WIN_SHOW_ADS":)" + std::to_string(count) + "}}",
+                                                "application/json");
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->status, 200) << result->body;
+    };
+    save(3);
+    service.UseAddress("http://127.0.0.1:" + std::to_string(serving.Port()) + "/v1/remote-config");
+    RunUntilApplied();
+    EXPECT_EQ(remote->CountLevelWinShowAds, 3);
+
+    save(6);
+    Relaunch();
+    RunUntilApplied();
+    EXPECT_EQ(remote->CountLevelWinShowAds, 6);
+
+    const auto restored = operatorClient.Post("/admin/api/remote-config/restore", authorised, "{}", "application/json");
+    ASSERT_TRUE(restored);
+    ASSERT_EQ(restored->status, 200) << restored->body;
+    Relaunch();
+    RunUntilApplied();
+    EXPECT_EQ(remote->CountLevelWinShowAds, 3);
 }
