@@ -104,7 +104,11 @@ for run in $RUNS; do
     esac
     export MIX DEEP
     echo "== $run: wrk -t $THREADS -c $CONNECTIONS -d ${DURATION}s on cores $WRK_CORES"
-    (sleep $((DURATION / 2)) && top -b -n1 -w 160 | awk 'NR == 1 || NR == 7 || /brimvale-server|postgres/' | head -n 14) >"$WORK/top" &
+    (sleep $((DURATION / 2)) && top -b -n1 -w 160 | awk '
+        NR == 1 { print }
+        $12 == "brimvale-server" { printf "  brimvale-server %s: %s%% CPU\n", $1, $9 }
+        $12 == "postgres" { pg += $9; n++ }
+        END { if (n) printf "  postgres: %d processes, %.0f%% CPU together\n", n, pg }') >"$WORK/top" &
     TOP_PID=$!
     taskset -c "$WRK_CORES" wrk -t "$THREADS" -c "$CONNECTIONS" -d "${DURATION}s" --latency -s "$LUA" \
         "http://127.0.0.1:$PORT" >"$WORK/wrk"
