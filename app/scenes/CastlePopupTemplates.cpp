@@ -66,15 +66,6 @@ void SetLabelSize(const Handle<game::ButtonCustom>& button, float size)
     }
 }
 
-Handle<game::CoinTotal> CoinCounter(Object& parent)
-{
-    Handle<Object> counter = ui::Element(parent, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
-    counter->AddComponent<Image>("ui/coin_counter.svg");
-    ui::Picture(*counter, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {112, 112}));
-    Handle<Text> total = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
-    return counter->AddComponent<game::CoinTotal>(total);
-}
-
 game::World::SmokeRecipe BuildSmoke()
 {
     game::World::SmokeRecipe smoke;
@@ -147,7 +138,7 @@ Handle<game::Popup> BuildWorldPopup(Object& parent)
     for (const WorldLook& look : Looks) {
         worlds.push_back(BuildWorldView(*root, look));
     }
-    CoinCounter(*root);
+    ui::CoinCounter(*root);
 
     auto later = std::make_shared<Handle<game::WorldPopup>>();
     ui::RoundButton(*root, "WorldButton", "icons/worlds.svg", "Worlds", Place{{0, 1}, {0.5f, 1}, {150, -150}, {170, 170}},
@@ -250,7 +241,7 @@ Handle<game::Popup> BuildCastlePopup(Object& parent)
     for (std::size_t i = 0; i < CastlePlaces.size(); ++i) {
         rows.push_back(BuildCastleRow(panel, i, std::make_shared<Handle<game::Castle>>()));
     }
-    CoinCounter(*frame.root);
+    ui::CoinCounter(*frame.root);
     Handle<game::CastlePopup> popup = frame.root->AddComponent<game::CastlePopup>(std::move(rows));
     ui::RoundButton(*frame.root, "ShopButton", "icons/shop.svg", "", Place::TopLeft({420, 80}, {110, 110}), [popup] {
         if (popup) {

@@ -85,12 +85,7 @@ Handle<game::Popup> BuildHLWPopup(Object& parent)
         items.push_back(BuildRow(panel, static_cast<int>(k) + 1, skins[k].Name, need));
     }
 
-    Handle<Object> counter = ui::Element(root, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
-    counter->AddComponent<Image>("ui/coin_counter.svg");
-    Handle<Object> counterIcon = ui::Element(*counter, "Icon", Place::TopLeft({0, -1}, {112, 112}));
-    counterIcon->AddComponent<Image>("icons/coin.svg");
-    Handle<Text> coins = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
-    counter->AddComponent<game::CoinTotal>(coins);
+    Handle<Object> counterIcon = ui::CoinCounter(root).icon;
 
     Handle<Object> overlay = ui::Stretched(root, "CoinOverlay");
     overlay->AddComponent<Image>(Color::Hex(0x000000, 0.0f));

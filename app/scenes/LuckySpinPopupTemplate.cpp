@@ -117,12 +117,7 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
     free->GetObject().AddComponent<game::ButtonAd>(free, spinner);
 
     // The wallet the coins fly to, where the home screen has its counter.
-    Handle<Object> counter = ui::Element(root, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
-    counter->AddComponent<Image>("ui/coin_counter.svg");
-    Handle<Object> counterIcon = ui::Element(*counter, "Icon", Place::TopLeft({0, -1}, {112, 112}));
-    counterIcon->AddComponent<Image>("icons/coin.svg");
-    Handle<Text> total = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
-    counter->AddComponent<game::CoinTotal>(total);
+    Handle<Object> counterIcon = ui::CoinCounter(root).icon;
 
     // The seasonal currency flies to the event's mark at the top right.
     Handle<Object> candyBack = ui::Element(root, "CandyMark", Place::TopRight({40, 70}, {150, 150}));

@@ -77,11 +77,7 @@ void BuildHome(Engine& engine, const SceneContext& context)
         };
     };
 
-    Handle<Object> coins = ui::Element(*canvas, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
-    coins->AddComponent<Image>("ui/coin_counter.svg");
-    ui::Picture(*coins, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {112, 112}));
-    Handle<Text> coinText = ui::Label(*coins, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
-    coins->AddComponent<game::CoinTotal>(coinText);
+    ui::CoinCounter(*canvas);
 
     ui::RoundButton(*canvas, "SettingsButton", "icons/settings.svg", "", Place::TopRight({40, 70}, {150, 150}),
                     on(&game::HomeController::OnClickSettingButton));

@@ -133,4 +133,13 @@ Handle<game::ButtonCustom> CloseButton(Object& panel, const Handle<game::Popup>&
     return button;
 }
 
+CoinWallet CoinCounter(Object& parent)
+{
+    Handle<Object> counter = Element(parent, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
+    counter->AddComponent<Image>("ui/coin_counter.svg");
+    Handle<Image> icon = Picture(*counter, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {112, 112}));
+    Handle<Text> total = Label(*counter, "Amount", "0", OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
+    return {counter->AddComponent<game::CoinTotal>(total), icon->GetObject().Self()};
+}
+
 } // namespace brimvale::app::ui

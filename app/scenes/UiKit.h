@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/progression/coins/CoinTotal.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/ui/ButtonCustom.h"
 
@@ -82,6 +83,14 @@ PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const
 // the back key leaves it alone (set the popup's back control to change that).
 engine::Handle<game::ButtonCustom> CloseButton(engine::Object& panel, const engine::Handle<game::Popup>& popup);
 engine::Handle<game::ButtonCustom> CloseButton(engine::Object& panel, std::function<void()> onClick);
+
+// The wallet at the top left, where the home screen has it: it follows the stored total, and coin
+// flights of the screen it is on fly to its icon.
+struct CoinWallet {
+    engine::Handle<game::CoinTotal> total;
+    engine::Handle<engine::Object> icon;
+};
+CoinWallet CoinCounter(engine::Object& parent);
 
 // Screens draw below every popup: canvases sort against each other globally, nested or not, and
 // each popup's own canvas takes its template's index (0, 1, ...) as its order.

@@ -95,12 +95,7 @@ Handle<game::Popup> BuildWinPopup(Object& parent)
     Handle<game::ProgressGift> gift = GiftBar(panel, 510);
 
     // The wallet the video's coins fly to, in the top bar where the home screen has it.
-    Handle<Object> counter = ui::Element(root, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
-    counter->AddComponent<Image>("ui/coin_counter.svg");
-    Handle<Object> counterIcon = ui::Element(*counter, "Icon", Place::TopLeft({0, -1}, {112, 112}));
-    counterIcon->AddComponent<Image>("icons/coin.svg");
-    Handle<Text> total = ui::Label(*counter, "Amount", "0", ui::OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
-    counter->AddComponent<game::CoinTotal>(total);
+    Handle<Object> counterIcon = ui::CoinCounter(root).icon;
 
     // The buttons are made before the popup they call, so they reach it through a slot.
     auto later = std::make_shared<Handle<game::WinPopup>>();
