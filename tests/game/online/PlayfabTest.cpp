@@ -135,7 +135,9 @@ TEST_F(PlayfabTest, IsTop100AnswersForPosition99AndNotForPosition100)
 {
     // 99 players above: the player is at position 99, the last of the first hundred.
     for (int i = 0; i < 99; ++i) {
-        AddPlayer("above-" + std::to_string(i), "P" + std::to_string(i) + "|US", 200 + i);
+        // Appended: GCC 12 at -O3 warns falsely on a literal put before a temporary string.
+        const std::string n = std::to_string(i);
+        AddPlayer(std::string("above-").append(n), std::string("P").append(n).append("|US"), 200 + i);
     }
     EXPECT_EQ(LogInAs("Ann|US"), std::nullopt);
     Playfab::UpdateScore("WORLD", 100, {});

@@ -24,7 +24,9 @@ protected:
     void AddPlayers(int count, int bestLevel)
     {
         for (int i = 0; i < count; ++i) {
-            AddPlayer("device-" + std::to_string(i), "P" + std::to_string(i) + "|VN", bestLevel - i);
+            // Appended: GCC 12 at -O3 warns falsely on a literal put before a temporary string.
+            const std::string n = std::to_string(i);
+            AddPlayer(std::string("device-").append(n), std::string("P").append(n).append("|VN"), bestLevel - i);
         }
     }
     void Open()

@@ -18,7 +18,9 @@ void LuckySpinItem::Setup()
         switch (Type) {
         case LuckySpinType::Coin: label->Content = std::to_string(Value); break;
         case LuckySpinType::Skin: label->Content = "+1 skin"; break;
-        case LuckySpinType::Candy: label->Content = "+" + std::to_string(Value); break;
+        case LuckySpinType::Candy: // appended: GCC 12 at -O3 warns falsely on "+" put before a temporary
+            label->Content = std::string("+").append(std::to_string(Value));
+            break;
         }
     }
 }
