@@ -45,25 +45,6 @@ json AchievementOf(const json& state, const std::string& type)
     return json::object();
 }
 
-bool Dead(const json& state, int id)
-{
-    for (const json& enemy : state["level"]["enemies"]) {
-        if (enemy["id"] == id) {
-            return enemy["dead"].get<bool>();
-        }
-    }
-    return false;
-}
-
-void Kill(DriverProcess& game, int id)
-{
-    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", id}})["ok"]);
-    ASSERT_TRUE(StepUntil(game, 8, [&] {
-        const json state = State(game);
-        return Dead(state, id) && state["hero"]["state"] == "Wait";
-    })) << State(game);
-}
-
 void SetClock(DriverProcess& game, const std::string& now)
 {
     ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", now}})["ok"]);

@@ -22,25 +22,6 @@ constexpr int Goblin = 5;
 const std::string Counter = "Canvas/HLWPumpkinTotal/Text";
 const std::string GiftRow = "PopupCanvas/HLWPopup/Panel/HLWPopupItem0/";
 
-bool Dead(const json& state, int id)
-{
-    for (const json& enemy : state["level"]["enemies"]) {
-        if (enemy["id"] == id) {
-            return enemy["dead"].get<bool>();
-        }
-    }
-    return false;
-}
-
-void Kill(DriverProcess& game, int id)
-{
-    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", id}})["ok"]);
-    ASSERT_TRUE(StepUntil(game, 8, [&] {
-        const json state = State(game);
-        return Dead(state, id) && state["hero"]["state"] == "Wait";
-    })) << State(game);
-}
-
 // The path of the first token still in the level, or "" when none is left.
 std::string FirstToken(DriverProcess& game)
 {

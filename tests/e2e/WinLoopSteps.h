@@ -105,6 +105,27 @@ inline int GoalId(const json& state)
     return -1;
 }
 
+// Whether the enemy with map id `id` has died, in a "state" answer.
+inline bool Dead(const json& state, int id)
+{
+    for (const json& enemy : state["level"]["enemies"]) {
+        if (enemy["id"] == id) {
+            return enemy["dead"].get<bool>();
+        }
+    }
+    return false;
+}
+
+// Taps the enemy with map id `id` and waits until it has died and the hero waits again.
+inline void Kill(DriverProcess& game, int id)
+{
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"target", id}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 8, [&] {
+        const json state = State(game);
+        return Dead(state, id) && state["hero"]["state"] == "Wait";
+    })) << State(game);
+}
+
 // Taps the goal of the level now played and waits until the win screen offers to continue.
 inline void WinCurrentLevel(DriverProcess& game)
 {

@@ -13,41 +13,8 @@ namespace brimvale::game {
 
 class CastlePopup;
 
-// One row of the build screen: a castle's stars, its next stage and what that costs, and the
-// build, upgrade or disabled button. Buying closes the build screen and starts the build effect
-// on the world screen.
-class Castle final : public engine::Component {
-public:
-    struct Parts {
-        engine::Handle<engine::Image> Progress;
-        engine::Handle<engine::Image> From;
-        engine::Handle<engine::Image> To;
-        engine::Handle<engine::Object> BuildButton;
-        engine::Handle<engine::Object> UpgradeButton;
-        engine::Handle<engine::Object> DisableButton;
-        engine::Handle<engine::Text> Cost;
-        engine::Handle<engine::Object> Right;
-        engine::Handle<engine::Object> DoneIcon;
-        std::vector<engine::Handle<engine::Object>> StarActives;
-        engine::Handle<engine::Object> Arrow;
-        // The row of pictures that holds To; Earth's big fourth castle squeezes it.
-        engine::Handle<engine::HorizontalLayout> Pictures;
-    };
-
-    // Earth's fourth castle is drawn larger than the others and is shrunk to fit its row.
-    static constexpr std::int32_t WideCastleIndex = 3;
-    static constexpr float WideCastleScale = 0.7f;
-    static constexpr float WideCastleSpacing = -15;
-
-    explicit Castle(Parts parts)
-        : Progress(std::move(parts.Progress)), From(std::move(parts.From)), To(std::move(parts.To)),
-          BuildButton(std::move(parts.BuildButton)), UpgradeButton(std::move(parts.UpgradeButton)),
-          DisableButton(std::move(parts.DisableButton)), Cost(std::move(parts.Cost)), Right(std::move(parts.Right)),
-          DoneIcon(std::move(parts.DoneIcon)), StarActives(std::move(parts.StarActives)),
-          Arrow(std::move(parts.Arrow)), Pictures(std::move(parts.Pictures))
-    {
-    }
-
+// The parts of a row of the build screen, made by its template.
+struct CastleParts {
     engine::Handle<engine::Image> Progress;
     engine::Handle<engine::Image> From;
     engine::Handle<engine::Image> To;
@@ -59,7 +26,23 @@ public:
     engine::Handle<engine::Object> DoneIcon;
     std::vector<engine::Handle<engine::Object>> StarActives;
     engine::Handle<engine::Object> Arrow;
+    // The row of pictures that holds To; Earth's big fourth castle squeezes it.
     engine::Handle<engine::HorizontalLayout> Pictures;
+};
+
+// One row of the build screen: a castle's stars, its next stage and what that costs, and the
+// build, upgrade or disabled button. Buying closes the build screen and starts the build effect
+// on the world screen.
+class Castle final : public engine::Component, public CastleParts {
+public:
+    using Parts = CastleParts;
+
+    // Earth's fourth castle is drawn larger than the others and is shrunk to fit its row.
+    static constexpr std::int32_t WideCastleIndex = 3;
+    static constexpr float WideCastleScale = 0.7f;
+    static constexpr float WideCastleSpacing = -15;
+
+    explicit Castle(Parts parts) : CastleParts(std::move(parts)) {}
 
     void Init(std::int32_t index, CastlePopup* castlePopup, const WorldConfig* worldCurrent);
     // Pays the next stage, closes the build screen, builds it and tells the world screen.
