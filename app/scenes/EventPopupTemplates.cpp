@@ -7,8 +7,10 @@
 #include "game/event/HLWPopup.h"
 #include "game/event/HLWPopupGift.h"
 #include "game/event/HLWPopupItem.h"
+#include "game/event/HLWRankPopup.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/coins/CoinTotal.h"
+#include "scenes/LeaderboardBoard.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -100,6 +102,27 @@ Handle<game::Popup> BuildHLWPopup(Object& parent)
         Handle<Object>{}, counterIcon);
 
     Handle<game::HLWPopup> popup = root.AddComponent<game::HLWPopup>(std::move(items), total, generation, counterIcon);
+    // The event's board, beside the total.
+    ui::Button(panel, "Top100Button", "ui/button_blue.svg", "Top 100", Place::TopRight({40, 150}, {180, 86}),
+               [popup] {
+                   if (popup) {
+                       popup->OnClickTop100Button();
+                   }
+               });
+    ui::CloseButton(panel, popup);
+    return popup;
+}
+
+Handle<game::Popup> BuildHLWRankPopup(Object& parent)
+{
+    ui::PopupFrame frame = ui::MakePopupFrame(parent, "HLWRankPopup", "Pumpkin Top 100", false);
+    Object& panel = *frame.panel;
+    Handle<game::HLWRankPopup> popup = frame.root->AddComponent<game::HLWRankPopup>(game::HLWRankPopup::Parts{});
+    game::HLWRankPopup::Parts parts;
+    ui::BuildLeaderboardBoard(panel, "Total", popup, parts);
+    // The prize the board is for, at the top right.
+    ui::Picture(panel, "Pumpkin", "icons/pumpkin.svg", Place::TopRight({80, 140}, {120, 120}))->RaycastTarget = false;
+    popup->SetParts(std::move(parts));
     ui::CloseButton(panel, popup);
     return popup;
 }
@@ -121,6 +144,7 @@ Handle<game::Popup> BuildHLWPopupGift(Object& parent)
 std::vector<game::PopupTemplate> EventPopupTemplates()
 {
     return {game::PopupTemplate::Of<game::HLWPopup>("HLWPopup", BuildHLWPopup),
+            game::PopupTemplate::Of<game::HLWRankPopup>("HLWRankPopup", BuildHLWRankPopup),
             game::PopupTemplate::Of<game::HLWPopupGift>("HLWPopupGift", BuildHLWPopupGift)};
 }
 

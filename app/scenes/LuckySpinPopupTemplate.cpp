@@ -2,10 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Engine.h"
+#include "engine/skeleton/SkeletonError.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "game/ads/ButtonAd.h"
 #include "game/daily/luckyspin/LuckySpinItem.h"
 #include "game/daily/luckyspin/LuckySpinPopup.h"
+#include "game/daily/luckyspin/LuckySpinPumpkinTotal.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "scenes/PopupTemplates.h"
@@ -34,6 +39,8 @@ constexpr Slot Slots[] = {
 
 constexpr float WheelSide = 660;
 constexpr float SlotRadius = 178; // where the slots sit, between the hub and the rim
+constexpr const char* MascotSkeleton = "skeletons/luckyspin_pumpkin.json";
+constexpr float MascotPixelsPerUnit = 150;
 
 Handle<game::LuckySpinItem> BuildSlot(Object& wheel, int index, const Slot& slot)
 {
@@ -61,7 +68,22 @@ Handle<game::ButtonCustom> IconButton(Object& panel, const std::string& name, co
     return button;
 }
 
-Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
+// The pumpkin beside the wheel, its feet at the panel's `feet`. A skeleton that cannot be read
+// leaves the place empty (and says so in the log): the wheel still turns.
+Handle<SkeletonGraphic> BuildMascot(Object& panel, Vec2 feet, SkeletonDataCache& skeletons)
+{
+    Handle<Object> place = ui::Element(panel, "SpinSkeleton", Place{{0, 0}, {0.5f, 1}, feet, {170, 170}});
+    Handle<Object> figure = place->CreateChild("SkeletonGraphic");
+    Handle<SkeletonGraphic> graphic = figure->AddComponent<SkeletonGraphic>(MascotPixelsPerUnit);
+    try {
+        graphic->Show(skeletons.Get(MascotSkeleton), SkeletonStart({}, "idle", true));
+    } catch (const SkeletonError& e) {
+        spdlog::error("the lucky spin's figure stays empty: {}", e.what());
+    }
+    return graphic;
+}
+
+Handle<game::Popup> BuildLuckySpinPopup(Object& parent, SkeletonDataCache& skeletons)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "LuckySpinPopup", "Lucky Spin", false);
     Object& root = *frame.root;
@@ -96,6 +118,8 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
         refs.LuckySpinItems.push_back(BuildSlot(*wheel, k, Slots[k]));
     }
     ui::Picture(*wheelBase, "Pointer", "luckyspin/pointer.svg", Place::TopCentre(-40, {96, 120}))->RaycastTarget = false;
+    // Sitting at the wheel's foot on the left, cheering it on.
+    refs.SpinSkeleton = BuildMascot(panel, {118, 890}, skeletons);
 
     // One of the two: a held spin, or the time until the next.
     const Place mainPlace = Place::TopLeft({60, 915}, {420, 130});
@@ -119,11 +143,20 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
     // The wallet the coins fly to, where the home screen has its counter.
     Handle<Object> counterIcon = ui::CoinCounter(root).icon;
 
-    // The seasonal currency flies to the event's mark at the top right.
-    Handle<Object> candyBack = ui::Element(root, "CandyMark", Place::TopRight({40, 70}, {150, 150}));
-    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 75);
-    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::Centre({0, 0}, {120, 120}));
-    candyMark->AddComponent<Image>("luckyspin/candy.svg");
+    // The seasonal currency flies to the event's count at the top right; a tap on it opens the
+    // event screen.
+    Handle<Object> candyBack = ui::Element(root, "LuckySpinPumpkinTotal", Place::TopRight({40, 70}, {300, 130}));
+    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 65);
+    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::TopLeft({8, 8}, {114, 114}));
+    candyMark->AddComponent<Image>("luckyspin/candy.svg")->RaycastTarget = false;
+    Handle<Text> candyText = ui::Label(*candyBack, "Text", "0", ui::OnButton(52), Place::TopLeft({124, 10}, {160, 110}));
+    candyText->Style.Fill = ui::palette::TextGold;
+    Handle<game::LuckySpinPumpkinTotal> candyTotal = candyBack->AddComponent<game::LuckySpinPumpkinTotal>(candyText);
+    candyBack->AddComponent<game::ButtonCustom>()->onClick = [candyTotal] {
+        if (candyTotal) {
+            candyTotal->OnClick();
+        }
+    };
 
     // While the wheel turns nothing on the popup takes a tap.
     Handle<Object> overlay = ui::Stretched(root, "Overlay");
@@ -156,15 +189,16 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent)
 
 } // namespace
 
-std::vector<game::PopupTemplate> LuckySpinPopupTemplates()
+std::vector<game::PopupTemplate> LuckySpinPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
-    return {game::PopupTemplate::Of<game::LuckySpinPopup>("LuckySpinPopup", BuildLuckySpinPopup)};
+    return {game::PopupTemplate::Of<game::LuckySpinPopup>(
+        "LuckySpinPopup", [skeletons](Object& parent) { return BuildLuckySpinPopup(parent, *skeletons); })};
 }
 
-std::vector<game::PopupTemplate> DailyPopupTemplates()
+std::vector<game::PopupTemplate> DailyPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
     std::vector<game::PopupTemplate> popups = DailyRewardPopupTemplates();
-    for (game::PopupTemplate& popup : LuckySpinPopupTemplates()) {
+    for (game::PopupTemplate& popup : LuckySpinPopupTemplates(std::move(skeletons))) {
         popups.push_back(std::move(popup));
     }
     return popups;

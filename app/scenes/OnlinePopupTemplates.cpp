@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollList.h"
 #include "game/online/login/LoginPopup.h"
 #include "game/online/rank/RankPopup.h"
+#include "scenes/LeaderboardBoard.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -17,11 +18,6 @@ namespace {
 namespace colours {
 inline constexpr Color Well = Color::Hex(0xF3DDB2);
 inline constexpr Color Row = Color::Hex(0xFFF9EA);
-inline constexpr Color Gold = Color::Hex(0xFFE06A);
-inline constexpr Color Silver = Color::Hex(0xDCE5EF);
-inline constexpr Color Bronze = Color::Hex(0xF2B98A);
-inline constexpr Color Own = Color::Hex(0x4CC23F);
-inline constexpr Color OwnInside = Color::Hex(0xD9F7C8);
 inline constexpr Color Cover = Color::Hex(0xFFF9EA, 0.55f);
 } // namespace colours
 
@@ -155,65 +151,13 @@ Handle<game::Popup> BuildLoginPopup(Object& parent)
     return popup;
 }
 
-Handle<game::RankItem> BuildRankRow(Object& parent, int index)
-{
-    const Vec2 size{760, 64};
-    Handle<Object> row = ui::Element(parent, "RankItem" + std::to_string(index), Place::TopLeft({0, 0}, size));
-    game::RankItem::Parts parts;
-    // The own row's highlight is a green frame round whichever background the row has.
-    parts.BackgroundCurrent = Flat(*row, "BackgroundCurrent", colours::Own, 18, Place::TopLeft({0, 0}, size))
-                                  ->GetObject()
-                                  .Self();
-    const Place inside = Place::TopLeft({5, 5}, {size.x - 10, size.y - 10});
-    Flat(*row, "Background", colours::Row, 14, inside);
-    parts.Background1 = Flat(*row, "Background1", colours::Gold, 14, inside)->GetObject().Self();
-    parts.Background2 = Flat(*row, "Background2", colours::Silver, 14, inside)->GetObject().Self();
-    parts.Background3 = Flat(*row, "Background3", colours::Bronze, 14, inside)->GetObject().Self();
-    const Place medal = Place::TopLeft({22, 2}, {52, 60});
-    parts.Medal1 = ui::Picture(*row, "Medal1", "icons/medal_1.svg", medal)->GetObject().Self();
-    parts.Medal2 = ui::Picture(*row, "Medal2", "icons/medal_2.svg", medal)->GetObject().Self();
-    parts.Medal3 = ui::Picture(*row, "Medal3", "icons/medal_3.svg", medal)->GetObject().Self();
-    parts.IndexText = ui::Label(*row, "IndexText", "", ui::OnPanel(34), Place::TopLeft({0, 0}, {96, size.y}));
-    Handle<Object> flagBox = ui::Element(*row, "Flag", Place::TopLeft({110, 14}, {52, 36}));
-    parts.Flag = flagBox->AddComponent<Image>();
-    parts.Flag->PreserveAspect = true;
-    parts.NameText = LeftLabel(*row, "NameText", "", ui::OnPanel(34), Place::TopLeft({182, 0}, {420, size.y}));
-    parts.LevelText = ui::Label(*row, "LevelText", "", ui::OnPanel(34), Place::TopLeft({610, 0}, {130, size.y}));
-    return row->AddComponent<game::RankItem>(parts);
-}
-
 Handle<game::Popup> BuildRankPopup(Object& parent)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "RankPopup", "Leaderboard", false);
     Object& panel = *frame.panel;
-    game::RankPopup::Parts parts;
-
-    parts.NameText = LeftLabel(panel, "NameText", "", ui::OnPanel(48), Place::TopLeft({70, 140}, {470, 70}));
-    parts.RankText = LeftLabel(panel, "RankText", "", ui::OnPanel(40), Place::TopLeft({70, 205}, {470, 56}));
-    parts.RankText->Style.Fill = Color::Hex(0x23802A);
-
-    Handle<Object> content = ui::Element(panel, "Content", Place::TopLeft({70, 262}, {760, 720}));
-    ui::Label(*content, "IndexCaption", "#", ui::OnPanel(28), Place::TopLeft({0, 0}, {96, 40}))->Style.Fill =
-        ui::palette::TextMuted;
-    LeftLabel(*content, "NameCaption", "Player", ui::OnPanel(28), Place::TopLeft({182, 0}, {420, 40}))->Style.Fill =
-        ui::palette::TextMuted;
-    ui::Label(*content, "LevelCaption", "Level", ui::OnPanel(28), Place::TopLeft({610, 0}, {130, 40}))->Style.Fill =
-        ui::palette::TextMuted;
-    Handle<Object> rows = ui::Element(*content, "Rows", Place::TopLeft({0, 42}, {760, 680}));
-    Handle<VerticalLayout> layout = rows->AddComponent<VerticalLayout>();
-    layout->Spacing = 4;
-    for (int i = 0; i < game::RankPopup::RowsPerPage; ++i) {
-        parts.RankItems[static_cast<std::size_t>(i)] = BuildRankRow(*rows, i);
-    }
-    parts.Content = content;
-
-    Handle<Object> loading = ui::Element(panel, "Loading", Place::TopCentre(480, {400, 200}));
-    ui::Picture(*loading, "Icon", "icons/rank.svg", Place::TopCentre(0, {110, 110}));
-    ui::Label(*loading, "Label", "Loading...", ui::OnPanel(40), Place::TopCentre(120, {400, 60}))->Style.Fill =
-        ui::palette::TextMuted;
-    parts.Loading = loading;
-
     Handle<game::RankPopup> popup = frame.root->AddComponent<game::RankPopup>(game::RankPopup::Parts{});
+    game::RankPopup::Parts parts;
+    ui::BuildLeaderboardBoard(panel, "Level", popup, parts);
     const auto call = [popup](void (game::RankPopup::*step)()) {
         return [popup, step] {
             if (popup) {
@@ -230,18 +174,7 @@ Handle<game::Popup> BuildRankPopup(Object& parent)
                                         call(&game::RankPopup::OnClickCountryTab))
                                  ->GetObject()
                                  .Self();
-    parts.PreviousButton = ui::Button(panel, "PreviousButton", "ui/button_green.svg", "\xE2\x97\x80 Prev",
-                                      Place{{0, 1}, {0, 1}, {70, -20}, {260, 90}},
-                                      call(&game::RankPopup::OnClickPreviousButton))
-                               ->GetObject()
-                               .Self();
-    parts.NextButton = ui::Button(panel, "NextButton", "ui/button_green.svg", "Next \xE2\x96\xB6",
-                                  Place{{1, 1}, {1, 1}, {-70, -20}, {260, 90}}, call(&game::RankPopup::OnClickNextButton))
-                           ->GetObject()
-                           .Self();
     parts.WorldTabButton->SetActive(false);
-    parts.PreviousButton->SetActive(false);
-    parts.NextButton->SetActive(false);
     popup->SetParts(std::move(parts));
     ui::CloseButton(panel, popup);
     return popup;

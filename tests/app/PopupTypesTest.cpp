@@ -21,7 +21,6 @@ namespace {
 const std::set<std::string> PopupsOfFeaturesToCome = {
     "SkinHeroPopup",    "SkinPrincessPopup", "DailyQuestPopup",
     "AchievementPopup", "AchievementDailyQuestPopup", "AchievementGiftPopup",
-    "HLWRankPopup",
     "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
     "RatingPopup",
 };

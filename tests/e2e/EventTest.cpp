@@ -115,6 +115,7 @@ TEST(EventTest, TokensCountOnlyOnContinueAndTheGiftPaysOnceInsideTheWindow)
     ASSERT_TRUE(Click(game, skinRow + "EnableButton")["ok"]);
     Step(game, 0.5);
     EXPECT_TRUE(Active(game, "PopupCanvas/CongratPopup/Panel/Hero")) << "the hero's skin shows on the hero";
+    EXPECT_EQ(Find(game, "PopupCanvas/CongratPopup/Panel/NameSkin")["text"], "Hero Skin");
     EXPECT_TRUE(Active(game, skinRow + "IconDone"));
 
     // On 2 December the event is over and its button is gone.
@@ -123,4 +124,50 @@ TEST(EventTest, TokensCountOnlyOnContinueAndTheGiftPaysOnceInsideTheWindow)
     Step(game, 0.5);
     EXPECT_EQ(State(game)["event"]["running"], false);
     EXPECT_FALSE(Active(game, "Canvas/EventButton"));
+}
+
+// The board from the event screen on a fresh install: the login first, then the board with the
+// player's posted total; after the event the home screen pays the board's prize once.
+TEST(EventTest, TheBoardRanksThePlayerAndTheHomeScreenPaysTheTopHundredOnceAfterTheEvent)
+{
+    const std::string Board = "PopupCanvas/HLWRankPopup/Panel/";
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-11-25T10:00:00"});
+    Step(game, 3);
+    ASSERT_TRUE(game.Send({{"cmd", "set"}, {"key", "TURKEY_TOTAL"}, {"int", 77}})["ok"]);
+    ASSERT_TRUE(Click(game, "Canvas/EventButton")["ok"]);
+    Step(game, 0.5);
+    ASSERT_TRUE(Click(game, "PopupCanvas/HLWPopup/Panel/Top100Button")["ok"]);
+    Step(game, 0.5);
+    ASSERT_TRUE(Click(game, "PopupCanvas/LoginPopup/Panel/NameInput")["ok"]);
+    game.Send({{"cmd", "type"}, {"text", "Ann"}});
+    ASSERT_TRUE(Click(game, "PopupCanvas/LoginPopup/Panel/OkButton")["ok"]);
+    ASSERT_TRUE(StepUntil(game, 5, [&] { return State(game)["event"]["board"]["loaded"] == true; }))
+        << State(game)["event"];
+    Step(game, 0.5);
+    EXPECT_FALSE(Active(game, "PopupCanvas/LoginPopup"));
+    EXPECT_EQ(Find(game, Board + "NameText")["text"], "Ann");
+    EXPECT_EQ(Find(game, Board + "RankText")["text"], "Rank: 1");
+    EXPECT_EQ(Find(game, Board + "Content/Rows/RankItem0/LevelText")["text"], "77");
+    EXPECT_TRUE(Active(game, Board + "Content/Rows/RankItem0/BackgroundCurrent"));
+    EXPECT_FALSE(Active(game, Board + "Content/Rows/RankItem1"));
+    json event = State(game)["event"];
+    EXPECT_EQ(event["board"]["entries"], 1);
+    EXPECT_EQ(event["top100Offered"], false) << "the event began today";
+    EXPECT_EQ(event["top100Granted"], false);
+
+    // The first arrival after the event asks the board and pays; the next asks nothing.
+    ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", "2026-12-02T00:00:00"}})["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "load"}, {"scene", "HomeScene"}})["ok"]);
+    ASSERT_TRUE(StepUntil(game, 3, [&] { return Active(game, "PopupCanvas/HLWPopupGift"); })) << State(game)["event"];
+    event = State(game)["event"];
+    EXPECT_EQ(event["checkedTop100"], true);
+    EXPECT_EQ(event["top100Granted"], true);
+    EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "SKIN_PRINCESS_CURRENT"}, {"type", "string"}})["value"],
+              "princess_night_queen");
+    Step(game, 0.5); // faded in
+    ASSERT_TRUE(Click(game, "PopupCanvas/HLWPopupGift/Panel/CloseButton")["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "load"}, {"scene", "HomeScene"}})["ok"]);
+    Step(game, 1);
+    EXPECT_FALSE(Active(game, "PopupCanvas/HLWPopupGift"));
 }

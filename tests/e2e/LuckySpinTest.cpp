@@ -84,17 +84,22 @@ TEST(LuckySpin, TwoHeldSpinsRefillFromTheStoredStartAndTheButtonIsGoneAfterTheEv
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "2/2") << "a first opening holds two spins";
     EXPECT_EQ(Spin(game)["timeStart"], "11/25/2026 11:40:03") << "twenty minutes before the opening";
     EXPECT_TRUE(Active(game, Panel + "SpinNowBtn"));
+    EXPECT_EQ(Spin(game)["wheel"]["figure"], "idle");
 
     int coins = State(game)["coins"].get<int>();
     ASSERT_TRUE(Click(game, Panel + "SpinNowBtn")["ok"]);
     Step(game, 1);
     EXPECT_EQ(Spin(game)["wheel"]["turning"], true);
+    EXPECT_EQ(Spin(game)["wheel"]["figure"], "attack") << "the figure cheers the wheel on";
     game.Send({{"cmd", "back"}});
     Step(game, 0.1);
     EXPECT_TRUE(Active(game, Wheel)) << "the back key waits for the wheel";
     ASSERT_NO_FATAL_FAILURE(WaitForPrize(game, 1));
     ASSERT_NO_FATAL_FAILURE(ExpectRestsOnThePaidSlot(game, coins));
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "1/2");
+    EXPECT_EQ(Spin(game)["wheel"]["figure"], "idle") << "back to waiting once the prize has landed";
+    EXPECT_EQ(Find(game, Wheel + "/LuckySpinPumpkinTotal/Text")["text"],
+              std::to_string(State(game)["event"]["shown"].get<int>()));
 
     coins = State(game)["coins"].get<int>();
     ASSERT_TRUE(Click(game, Panel + "SpinNowBtn")["ok"]);
@@ -116,6 +121,11 @@ TEST(LuckySpin, TwoHeldSpinsRefillFromTheStoredStartAndTheButtonIsGoneAfterTheEv
     EXPECT_EQ(Find(game, Panel + "CountdownBtn/CountdownText")["text"], "00:30");
     ASSERT_TRUE(StepUntil(game, 32, [&] { return Active(game, Panel + "SpinNowBtn"); }));
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "1/2");
+
+    // The wheel's count of the event currency opens the event screen.
+    ASSERT_TRUE(Click(game, Wheel + "/LuckySpinPumpkinTotal")["ok"]);
+    Step(game, 0.5);
+    EXPECT_TRUE(Active(game, "PopupCanvas/HLWPopup"));
 
     // From 2 December the event is over: the home screen has no wheel.
     ASSERT_TRUE(game.Send({{"cmd", "clock"}, {"now", "2026-12-02T00:00:01"}})["ok"]);

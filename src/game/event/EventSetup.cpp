@@ -2,6 +2,10 @@
 
 #include "game/event/HLWData.h"
 #include "game/event/HLWPumpkin.h"
+#include "game/event/HLWRankPopup.h"
+#include "game/event/HLWTop100.h"
+#include "game/progression/skins/SkinCollection.h"
+#include "engine/core/Engine.h"
 #include "game/level/builder/BuilderParts.h"
 #include "game/level/builder/LevelArt.h"
 #include "game/level/effects/EffectCatalogue.h"
@@ -29,6 +33,25 @@ void AddToken(engine::Object& enemy)
     token->FX = SpawnEffect(*object, burst, {0, 0});
 }
 
+// Whether the board's prize is the player's, by whichever road it came.
+bool Top100Granted()
+{
+    const std::optional<SkinData> prize = HLWTop100::PrizeSkin();
+    return prize && SkinCollection::IsUnlocked(*prize);
+}
+
+// The event's board as last loaded: whether its first page has come, the entries read so far
+// and the page shown.
+nlohmann::json BoardState()
+{
+    engine::Object* root = Services().Engine().FindByPath("PopupCanvas/HLWRankPopup");
+    const HLWRankPopup* board = root == nullptr ? nullptr : root->GetComponent<HLWRankPopup>().Get();
+    if (board == nullptr) {
+        return nullptr;
+    }
+    return {{"loaded", board->IsLoaded()}, {"entries", board->Entries.size()}, {"page", board->Page}};
+}
+
 } // namespace
 
 void InstallEvent(SubsystemInstall& install, std::vector<PopupTemplate> popups)
@@ -39,19 +62,27 @@ void InstallEvent(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     hooks.CommitEventLevelCount = [] { HLWData::SetPumpkinTotal(HLWData::PumpkinTotalText()); };
     hooks.SetEventCurrencyTotal = [](std::int32_t total) { HLWData::SetPumpkinTotal(total); };
     hooks.AddEventToken = AddToken;
-    // A prize won outside a level is stored at once; the shown count keeps any count of a level
-    // still being played on top of it.
+    // A prize of the wheel is stored at once and the shown count, risen icon by icon on the way,
+    // lands on the new total: the wheel is a menu screen, so no level's tokens are waiting on it.
     hooks.AddEventCurrency = [](std::int32_t prize) {
-        HLWData::SetPumpkinTotal(HLWData::PumpkinTotal() + prize);
-        HLWData::SetPumpkinTotalText(HLWData::PumpkinTotalText() + prize);
+        const std::int32_t total = HLWData::PumpkinTotal() + prize;
+        HLWData::SetPumpkinTotal(total);
+        HLWData::SetPumpkinTotalText(total);
     };
+    hooks.EventCountShown = [] { return HLWData::PumpkinTotalText(); };
+    hooks.RaiseEventCountShown = [] { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotalText() + 1); };
+    hooks.CheckEventTop100 = [] { HLWTop100::CheckAtHome(); };
     install.AddState("event", [] {
         const auto left = HLWData::TimeToHalloween();
         return nlohmann::json{{"total", HLWData::PumpkinTotal()},
                               {"shown", HLWData::PumpkinTotalText()},
                               {"running", left.count() > 0},
                               {"timeLeft", Util::FormatTime(left)},
-                              {"goldClaimed", HLWData::IsClaimedGold()}};
+                              {"goldClaimed", HLWData::IsClaimedGold()},
+                              {"checkedTop100", HLWData::IsCheckedTop100()},
+                              {"top100Offered", HLWTop100::IsOffered(Services().Engine().Wall().Now())},
+                              {"top100Granted", Top100Granted()},
+                              {"board", BoardState()}};
     });
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/event/HLWData.h"
+#include "game/event/HLWRankPopup.h"
+#include "game/online/login/LoginPopup.h"
 #include "game/progression/win/CongratPopup.h"
 #include "game/shell/ConfigController.h"
 #include "game/shell/data/Data.h"
@@ -83,6 +85,26 @@ void HLWPopup::BeforeShow()
     }
     if (engine::Text* text = PumpkinTotalText.Get()) {
         text->Content = std::to_string(HLWData::PumpkinTotal());
+    }
+}
+
+void HLWPopup::OnClickTop100Button()
+{
+    PopupController* popups = PopupController::Instance();
+    if (popups == nullptr) {
+        return;
+    }
+    if (!Data::PlayerId().empty()) {
+        popups->Show<HLWRankPopup>();
+        return;
+    }
+    popups->Show<LoginPopup>();
+    if (LoginPopup* login = popups->Get<LoginPopup>()) {
+        login->Logon = [] {
+            if (PopupController* shown = PopupController::Instance()) {
+                shown->Show<HLWRankPopup>();
+            }
+        };
     }
 }
 

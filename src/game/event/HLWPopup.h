@@ -30,6 +30,8 @@ public:
 
     void AfterInstantiate() override;
     void BeforeShow() override;
+    // The board: straight away for a player with an account, after the login screen otherwise.
+    void OnClickTop100Button();
     void AddCoinEffect(std::int32_t coin, engine::Handle<engine::Object> from, engine::Handle<engine::Object> to);
 
     // The event skins in row order: the hero's and the princess's by threshold, then the

@@ -1,6 +1,11 @@
 #include "game/event/HLWPopupItem.h"
 
+#include "engine/core/Engine.h"
+#include "game/event/HLWConstant.h"
 #include "game/event/HLWData.h"
+#include "game/event/HLWTop100.h"
+#include "game/online/playfab/Playfab.h"
+#include "game/shell/Services.h"
 #include "game/progression/skins/SkinCollection.h"
 
 namespace brimvale::game {
@@ -55,13 +60,39 @@ void HLWPopupItem::Reset()
         Show(iconLock, false);
         return;
     }
-    // The leaderboard's prize is claimed from the board itself, which another screen asks.
-    if (skinData->PumpkinCount < 0 || total < skinData->PumpkinCount) {
+    if (skinData->PumpkinCount < 0) {
+        ResetTop100();
+        return;
+    }
+    if (total < skinData->PumpkinCount) {
         Show(DisableButton, true);
         return;
     }
     Show(EnableButton, true);
     Show(iconLock, false);
+}
+
+void HLWPopupItem::ResetTop100()
+{
+    Show(DisableButton, true);
+    if (!HLWTop100::IsOffered(Services().Engine().Wall().Now())) {
+        return;
+    }
+    // The board is asked at every showing; an answer meant for an earlier one is dropped, and a
+    // failed request leaves the row shut until the next.
+    const int asked = ++top100Asked_;
+    const engine::Handle<HLWPopupItem> self = engine::HandleTo(this);
+    Playfab::IsTop100(std::string(HLWConstant::TABLE_NAME), [self, asked](bool top) {
+        HLWPopupItem* row = self.Get();
+        if (row == nullptr || row->top100Asked_ != asked || !row->skinData || SkinCollection::IsUnlocked(*row->skinData)) {
+            return;
+        }
+        Show(row->EnableButton, top);
+        Show(row->DisableButton, !top);
+        if (top) {
+            Show(row->iconLock, false);
+        }
+    });
 }
 
 void HLWPopupItem::OnClickClaim()

@@ -38,7 +38,11 @@ public:
     bool IsBound() const { return bound_; }
 
 private:
+    // The board's prize: shut, unless the board says the player is in its first hundred.
+    void ResetTop100();
+
     bool bound_ = false;
+    int top100Asked_ = 0;
 };
 
 } // namespace brimvale::game

@@ -45,8 +45,11 @@ struct ShellHooks {
     std::function<void(std::function<void()>)> ShowLoginThen;
     // Stores a number as the seasonal currency total (the test popup's third field).
     std::function<void(std::int32_t)> SetEventCurrencyTotal;
-    // Adds a lucky-spin prize to the seasonal currency, the stored total and the displayed count.
+    // Adds a lucky-spin prize to the stored seasonal total and shows the new total.
     std::function<void(std::int32_t)> AddEventCurrency;
+    // The seasonal count the player sees, and one more on it (an icon of a prize landing).
+    std::function<std::int32_t()> EventCountShown;
+    std::function<void()> RaiseEventCountShown;
 
     // Whether coins (or another prize) are flying to their counter: the back key waits for them.
     std::function<bool()> CoinsFlying;

@@ -110,9 +110,11 @@ TEST_F(EventPrizesTest, TheLevelHooksShowCommitAndDropTheTokens)
     EXPECT_EQ(HLWData::PumpkinTotal(), 10);
     hooks.SetEventCurrencyTotal(55); // the test popup
     EXPECT_EQ(store.GetInt("TURKEY_TOTAL", 0), 55);
-    HLWData::SetPumpkinTotalText(58); // three tokens of a level still being played
-    hooks.AddEventCurrency(20);       // a lucky-spin prize
+    HLWData::SetPumpkinTotalText(58); // three tokens of a level left without continuing
+    hooks.RaiseEventCountShown();     // an icon of a lucky-spin prize lands
+    EXPECT_EQ(hooks.EventCountShown(), 59);
+    hooks.AddEventCurrency(20); // the end of the prize's flight
     EXPECT_EQ(HLWData::PumpkinTotal(), 75);
-    EXPECT_EQ(HLWData::PumpkinTotalText(), 78);
+    EXPECT_EQ(HLWData::PumpkinTotalText(), 75) << "the shown count lands on the new total";
     EXPECT_FALSE(HLWData::TimeStart().empty()) << "the screen's creation notes when the event began";
 }

@@ -23,10 +23,12 @@ protected:
         game::Data::SetCustomId("5f0c2a1e-device-one");
         managers->AddComponent<game::SoundController>();
         auto canvas = engine.CreateObject("PopupCanvas")->AddComponent<engine::Canvas>();
-        popups = managers->AddComponent<game::PopupController>(
-            std::vector<game::PopupTemplate>{game::PopupTemplate::Of<game::LoginPopup>("LoginPopup", BuildLogin),
-                                             game::PopupTemplate::Of<game::RankPopup>("RankPopup", BuildRank)},
-            canvas, 540.0f / 960.0f);
+        std::vector<game::PopupTemplate> templates{game::PopupTemplate::Of<game::LoginPopup>("LoginPopup", BuildLogin),
+                                                   game::PopupTemplate::Of<game::RankPopup>("RankPopup", BuildRank)};
+        for (game::PopupTemplate& more : MorePopups()) {
+            templates.push_back(std::move(more));
+        }
+        popups = managers->AddComponent<game::PopupController>(std::move(templates), canvas, 540.0f / 960.0f);
         login = popups->Get<game::LoginPopup>();
         rank = popups->Get<game::RankPopup>();
         engine.Frame(0.01);
@@ -68,12 +70,15 @@ protected:
         return root->AddComponent<game::LoginPopup>(parts);
     }
 
-    static engine::Handle<game::Popup> BuildRank(engine::Object& parent)
+    // Popups a fixture built on this one adds after the login and the world board.
+    virtual std::vector<game::PopupTemplate> MorePopups() { return {}; }
+
+    // A board's shared parts under `root`: Content/RankItem0..9 with their parts, the paging
+    // buttons, Loading, NameText and RankText.
+    static void BuildBoard(engine::Object& root, game::LeaderboardPopup::BoardParts& parts)
     {
-        auto root = PopupRoot(parent, "RankPopup");
-        game::RankPopup::Parts parts;
-        parts.Content = Part(*root, "Content");
-        for (int i = 0; i < game::RankPopup::RowsPerPage; ++i) {
+        parts.Content = Part(root, "Content");
+        for (int i = 0; i < game::LeaderboardPopup::RowsPerPage; ++i) {
             auto row = Part(*parts.Content, "RankItem" + std::to_string(i));
             game::RankItem::Parts r;
             r.IndexText = Part(*row, "IndexText")->AddComponent<engine::Text>();
@@ -89,11 +94,18 @@ protected:
             r.Medal3 = Part(*row, "Medal3");
             parts.RankItems[static_cast<std::size_t>(i)] = row->AddComponent<game::RankItem>(r);
         }
-        parts.PreviousButton = Part(*root, "PreviousButton");
-        parts.NextButton = Part(*root, "NextButton");
-        parts.Loading = Part(*root, "Loading");
-        parts.NameText = Part(*root, "NameText")->AddComponent<engine::Text>();
-        parts.RankText = Part(*root, "RankText")->AddComponent<engine::Text>();
+        parts.PreviousButton = Part(root, "PreviousButton");
+        parts.NextButton = Part(root, "NextButton");
+        parts.Loading = Part(root, "Loading");
+        parts.NameText = Part(root, "NameText")->AddComponent<engine::Text>();
+        parts.RankText = Part(root, "RankText")->AddComponent<engine::Text>();
+    }
+
+    static engine::Handle<game::Popup> BuildRank(engine::Object& parent)
+    {
+        auto root = PopupRoot(parent, "RankPopup");
+        game::RankPopup::Parts parts;
+        BuildBoard(*root, parts);
         parts.WorldTabButton = Part(*root, "WorldTabButton");
         parts.CountryTabButton = Part(*root, "CountryTabButton");
         return root->AddComponent<game::RankPopup>(parts);

@@ -62,12 +62,15 @@ TEST_F(SkinPreviewTest, TheCongratulationShowsTheSkinsOwnCharacterWearingIt)
         engine::Handle<engine::Object> princess = Preview(*root, "Princess", ConfigController::Princess());
         engine::Handle<engine::Object> row = root->CreateChild("GroupCoin");
         engine::Handle<engine::Text> total = row->AddComponent<engine::Text>();
-        engine::Handle<CongratPopup> popup =
-            root->AddComponent<CongratPopup>(hero, princess, total, engine::Handle<engine::Text>(), row);
+        engine::Handle<engine::Text> name = root->CreateChild("NameSkin")->AddComponent<engine::Text>();
+        name->Content = "New skin";
+        engine::Handle<CongratPopup> popup = root->AddComponent<CongratPopup>(hero, princess, total, name, row);
         popup->Init();
         const SkinConfig& character = c.hero ? ConfigController::Hero() : ConfigController::Princess();
 
-        popup->Show(Named(character, c.skin), c.gold, "caption");
+        const char* caption = c.hero ? "Hero Skin" : "Princess skin";
+        popup->Show(Named(character, c.skin), c.gold, caption);
+        EXPECT_EQ(name->Content, caption) << "the caller's caption, not the authored text";
         engine::Object& shown = c.hero ? *hero : *princess;
         EXPECT_TRUE(shown.ActiveSelf());
         EXPECT_FALSE((c.hero ? *princess : *hero).ActiveSelf());

@@ -44,6 +44,7 @@ void LuckySpinPopup::BeforeShow()
         GetEngine().GetTimers().Cancel(*countdown_);
     }
     Countdown();
+    PlaySkeleton("idle");
     countdown_ = GetEngine().Every(1, 1, [this] { Countdown(); }, Life());
 }
 
@@ -111,6 +112,7 @@ void LuckySpinPopup::OnSpin(Action action)
     }
     PlaySound(SoundType::LuckySpinRotate);
     SetOverlay(true);
+    PlaySkeleton("attack");
     wheel->GetTransform().SetLocalRotation(0);
     pegPassed_ = 0;
 
@@ -144,9 +146,19 @@ void LuckySpinPopup::OnSpin(Action action)
                                       }
                                       popup->turning_ = false;
                                       popup->SetOverlay(false);
-                                      if (LuckySpinItem* item = slot.Get()) {
-                                          popup->GenerateBonus(*item, action);
+                                      popup->PlaySkeleton("done");
+                                      LuckySpinItem* item = slot.Get();
+                                      if (item == nullptr) {
+                                          return;
                                       }
+                                      popup->GenerateBonus(*item, [self, action] {
+                                          if (LuckySpinPopup* landed = self.Get()) {
+                                              landed->PlaySkeleton("idle");
+                                          }
+                                          if (action) {
+                                              action();
+                                          }
+                                      });
                                   }));
 }
 
@@ -196,7 +208,13 @@ void LuckySpinPopup::GeneratePumpkin(LuckySpinItem& item, Action action)
         return;
     }
     flight->NumberCoin = value;
-    flight->GenerateCoin([] {}, done, engine::Handle<engine::Object>(item.GetObject().Self()));
+    flight->GenerateCoin(
+        [] {
+            if (const auto& raise = Services().Hooks.RaiseEventCountShown) {
+                raise();
+            }
+        },
+        done, engine::Handle<engine::Object>(item.GetObject().Self()));
 }
 
 void LuckySpinPopup::Execute()
@@ -240,6 +258,15 @@ void LuckySpinPopup::Update()
     if (peg != pegPassed_) {
         pegPassed_ = peg;
         PlaySound(SoundType::LuckySpinHit);
+    }
+}
+
+void LuckySpinPopup::PlaySkeleton(const char* animation)
+{
+    if (engine::SkeletonGraphic* graphic = refs.SpinSkeleton.Get()) {
+        if (engine::SkeletonAnimation* figure = graphic->Figure()) {
+            figure->State().SetAnimation(animation, true);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/timing/Timers.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "game/daily/luckyspin/LuckySpinItem.h"
 #include "game/progression/coins/CoinGeneration.h"
@@ -28,6 +29,9 @@ public:
         engine::Handle<engine::Object> SpinNowBtn;
         engine::Handle<engine::Object> CountdownBtn;
         engine::Handle<engine::Text> CountdownText;
+        // The figure beside the wheel: "idle" while it waits, "attack" while it turns, "done"
+        // from its stop until the prize has landed.
+        engine::Handle<engine::SkeletonGraphic> SpinSkeleton;
         engine::Handle<engine::Object> Spin; // the wheel
         std::vector<engine::Handle<LuckySpinItem>> LuckySpinItems; // in wheel order
         float radian = 300;
@@ -71,6 +75,7 @@ protected:
 
 private:
     void SetOverlay(bool shown);
+    void PlaySkeleton(const char* animation);
 
     std::int32_t count_ = 0;
     bool turning_ = false;

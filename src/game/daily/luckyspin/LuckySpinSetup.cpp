@@ -21,6 +21,17 @@ const char* TypeName(LuckySpinType type)
     return "?";
 }
 
+// The animation the figure beside the wheel plays, or null without a figure.
+nlohmann::json FigureAnimation(const LuckySpinPopup& popup)
+{
+    const engine::SkeletonGraphic* graphic = popup.refs.SpinSkeleton.Get();
+    const engine::SkeletonAnimation* figure = graphic == nullptr ? nullptr : graphic->Figure();
+    if (figure == nullptr) {
+        return nullptr;
+    }
+    return std::string(figure->State().CurrentName());
+}
+
 // The held spins and when the next is due (as the wheel reckons them now, whether or not it is
 // open), and the wheel itself: whether it turns, the slot last drawn and the slot under the pointer.
 nlohmann::json LuckySpinState()
@@ -59,7 +70,8 @@ nlohmann::json LuckySpinState()
                       {"turning", popup->IsTurning()},
                       {"lastSlot", popup->LastSlot() ? nlohmann::json(*popup->LastSlot()) : nlohmann::json()},
                       {"slotUnderPointer", popup->SlotUnderPointer()},
-                      {"slots", slots}};
+                      {"slots", slots},
+                      {"figure", FigureAnimation(*popup)}};
     return state;
 }
 

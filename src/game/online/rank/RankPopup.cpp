@@ -1,178 +1,37 @@
-#include "engine/core/Object.h"
 #include "game/online/rank/RankPopup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "game/online/rank/DisplayName.h"
-#include "game/shell/ConfigController.h"
-#include "game/shell/Services.h"
 #include "game/shell/data/Data.h"
 
 namespace brimvale::game {
 
-namespace {
-
-void SetShown(const engine::Handle<engine::Object>& object, bool shown)
-{
-    if (engine::Object* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-// The flag of a row: the listed country (an unlisted code gives the fallback's), and no flag
-// for a name written without a country.
-std::string FlagOf(const std::string& countryCode)
-{
-    if (countryCode.empty()) {
-        return NoCountryFlag;
-    }
-    const CountryData* country = ConfigController::Country().GetDataByCode(countryCode);
-    return country != nullptr ? country->Icon : NoCountryFlag;
-}
-
-} // namespace
-
-void RankPopup::BeforeShow()
-{
-    SetLoading(true);
-    const std::optional<PlayerProfile>& stored = Data::PlayerProfile();
-    if (stored) {
-        ShowProfile(*stored);
-        return;
-    }
-    const engine::Handle<RankPopup> self = engine::HandleTo(this);
-    Playfab::Login([self] {
-        Playfab::GetPlayerProfile([self](const PlayerProfile& profile) {
-            Data::PlayerProfile() = profile;
-            if (self) {
-                self->ShowProfile(profile);
-            }
-        });
-    });
-}
-
 void RankPopup::ShowProfile(const PlayerProfile& profile)
 {
-    const DisplayNameParts parts = SplitDisplayName(profile.DisplayName);
-    if (engine::Text* name = parts_.NameText.Get()) {
-        name->Content = parts.Name;
-    }
-    CountryCode = parts.CountryCode;
-    UpdateScore();
+    CountryCode = SplitDisplayName(profile.DisplayName).CountryCode;
+    LeaderboardPopup::ShowProfile(profile);
 }
 
 void RankPopup::UpdateScore()
 {
-    const engine::Handle<RankPopup> self = engine::HandleTo(this);
     const std::int32_t level = Data::IndexLevelCurrent();
-    Playfab::UpdateScore("WORLD", level, [self, level] {
-        if (!self) {
-            return;
-        }
-        Services().Engine().After(
-            ResetDelay,
-            [self] {
-                if (self) {
-                    self->Reset();
-                }
-            },
-            self->Life());
-        if (!self->CountryCode.empty()) {
+    const engine::Handle<RankPopup> self = engine::HandleTo(this);
+    PostScore("WORLD", level, [self, level] {
+        if (self && !self->CountryCode.empty()) {
             Playfab::UpdateScore(self->CountryCode, level, {});
         }
     });
 }
 
-void RankPopup::Reset()
+void RankPopup::BeforeReset()
 {
-    SetShown(parts_.WorldTabButton, TableName != "WORLD");
-    SetShown(parts_.CountryTabButton, TableName == "WORLD");
-    SetLoading(true);
-    Page = 0;
-    const int load = ++load_;
-    askedAhead_.clear();
-    const engine::Handle<RankPopup> self = engine::HandleTo(this);
-    Playfab::GetLeaderboard(TableName, 0, [self, load](const std::vector<LeaderboardEntry>& entries) {
-        if (!self || self->load_ != load) {
-            return;
+    const auto show = [](const engine::Handle<engine::Object>& object, bool shown) {
+        if (engine::Object* o = object.Get()) {
+            o->SetActive(shown);
         }
-        self->Entries = entries;
-        std::string rank = "Rank: 100+";
-        const std::string playerId = Data::PlayerId();
-        for (const LeaderboardEntry& entry : entries) {
-            if (entry.PlayerId == playerId) {
-                rank = "Rank: " + std::to_string(entry.Position + 1);
-                break;
-            }
-        }
-        if (engine::Text* text = self->parts_.RankText.Get()) {
-            text->Content = rank;
-        }
-        self->Setup();
-        self->SetLoading(false);
-    });
-}
-
-void RankPopup::Setup()
-{
-    for (int i = 0; i < RowsPerPage; ++i) {
-        RankItem* row = parts_.RankItems[static_cast<std::size_t>(i)].Get();
-        if (row == nullptr) {
-            continue;
-        }
-        const std::size_t k = static_cast<std::size_t>(Page * RowsPerPage + i);
-        if (k >= Entries.size()) {
-            row->GetObject().SetActive(false);
-            continue;
-        }
-        row->GetObject().SetActive(true);
-        const LeaderboardEntry& entry = Entries[k];
-        const DisplayNameParts parts = SplitDisplayName(entry.DisplayName);
-        row->Init(entry.Position + 1, FlagOf(parts.CountryCode), parts.Name, entry.StatValue + 1, entry.PlayerId);
-    }
-    CheckButton();
-}
-
-void RankPopup::CheckButton()
-{
-    const int loaded = static_cast<int>(Entries.size());
-    const int pageEnd = Page * RowsPerPage + RowsPerPage;
-    SetShown(parts_.PreviousButton, Page > 0);
-    SetShown(parts_.NextButton, pageEnd < loaded);
-    // The read-ahead starts where the loaded entries end: on the last loaded page of a full
-    // hundred that is the next page's first entry; after a short answer it asks for the
-    // players that came since rather than skip them.
-    if (pageEnd < loaded || !askedAhead_.insert(loaded).second) {
-        return;
-    }
-    const int load = load_;
-    const engine::Handle<RankPopup> self = engine::HandleTo(this);
-    Playfab::GetLeaderboard(TableName, loaded, [self, load](const std::vector<LeaderboardEntry>& entries) {
-        if (!self || self->load_ != load || entries.empty()) {
-            return;
-        }
-        self->Entries.insert(self->Entries.end(), entries.begin(), entries.end());
-        self->CheckButton();
-    });
-}
-
-void RankPopup::SetLoading(bool state)
-{
-    SetShown(parts_.Loading, state);
-    SetShown(parts_.Content, !state);
-}
-
-void RankPopup::OnClickPreviousButton()
-{
-    if (Page > 0) {
-        --Page;
-        Setup();
-    }
-}
-
-void RankPopup::OnClickNextButton()
-{
-    ++Page;
-    Setup();
+    };
+    show(tabs_.WorldTabButton, TableName != "WORLD");
+    show(tabs_.CountryTabButton, TableName == "WORLD");
 }
 
 void RankPopup::OnClickWorldTab()

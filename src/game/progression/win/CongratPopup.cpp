@@ -19,7 +19,7 @@ bool CongratPopup::IsHeroSkin(const SkinData& skin)
            });
 }
 
-void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::string& /*caption*/)
+void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::string& caption)
 {
     Popup::Show();
     skinData_ = skin;
@@ -37,6 +37,9 @@ void CongratPopup::Show(const SkinData& skin, std::int32_t gold, const std::stri
         if (skeleton) {
             SkinUtil::ChangeSkin(*skeleton, skin.SkinName, hero ? CharacterType::Hero : CharacterType::Princess);
         }
+    }
+    if (engine::Text* name = NameSkin.Get()) {
+        name->Content = caption;
     }
     if (engine::Object* row = GroupCoin.Get()) {
         row->SetActive(gold > 0);

@@ -29,10 +29,10 @@ public:
     engine::Handle<engine::Object> Hero;
     engine::Handle<engine::Object> Princess;
     engine::Handle<engine::Text> TotalCoinText;
-    engine::Handle<engine::Text> NameSkin; // keeps its authored text
+    engine::Handle<engine::Text> NameSkin; // the caption the caller gives
     engine::Handle<engine::Object> GroupCoin;
 
-    // `caption` names the kind of skin for the caller's benefit; the popup does not show it.
+    // `caption` names the kind of skin ("Hero Skin", "Princess skin") and is written under the preview.
     void Show(const SkinData& skin, std::int32_t gold, const std::string& caption);
     void Hide();
 
