@@ -3,6 +3,8 @@
 
     assets/art/luckyspin/wheel.svg    the prize wheel, 600 x 600 (drawn at 660)
     assets/art/icons/lucky_spin.svg   the home screen's button, the wheel drawn small
+    assets/art/luckyspin/mascot_*.svg and assets/skeletons/luckyspin_pumpkin.json
+                                      the pumpkin beside the wheel and its three animations
 
 Sector i spans 90 - 45 i to 45 - 45 i degrees counter-clockwise from the right, where the popup
 puts slot i; the pegs sit on the sector borders. The wheel has no shadow because it turns.
@@ -49,11 +51,6 @@ def wheel(size, small):
     out.append(f'<circle cx="{c - hub * 0.3:.1f}" cy="{c - hub * 0.3:.1f}" r="{hub * 0.3:.1f}" fill="#FFFFFF" fill-opacity="0.8"/>')
     out.append('</svg>')
     return "\n".join(out)
-
-
-if __name__ == "__main__":
-    (ART / "luckyspin" / "wheel.svg").write_text(wheel(600, False))
-    (ART / "icons" / "lucky_spin.svg").write_text(wheel(160, True))
 
 
 # The wheel's mascot, a pumpkin that sits beside it: idles while the wheel waits, cheers while
@@ -161,4 +158,6 @@ def write_mascot():
 
 
 if __name__ == "__main__":
+    (ART / "luckyspin" / "wheel.svg").write_text(wheel(600, False))
+    (ART / "icons" / "lucky_spin.svg").write_text(wheel(160, True))
     write_mascot()

@@ -5,8 +5,8 @@
 #include "game/event/HLWData.h"
 #include "game/event/HLWTop100.h"
 #include "game/online/playfab/Playfab.h"
-#include "game/shell/Services.h"
 #include "game/progression/skins/SkinCollection.h"
+#include "game/shell/Services.h"
 
 namespace brimvale::game {
 
