@@ -119,7 +119,7 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent, SkeletonDataCache& skele
     }
     ui::Picture(*wheelBase, "Pointer", "luckyspin/pointer.svg", Place::TopCentre(-40, {96, 120}))->RaycastTarget = false;
     // Sitting at the wheel's foot on the left, cheering it on.
-    refs.SpinSkeleton = BuildMascot(panel, {118, 890}, skeletons);
+    refs.SpinSkeleton = BuildMascot(panel, {150, 890}, skeletons);
 
     // One of the two: a held spin, or the time until the next.
     const Place mainPlace = Place::TopLeft({60, 915}, {420, 130});

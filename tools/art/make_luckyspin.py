@@ -84,8 +84,8 @@ def mascot_stem():
 def mascot_arm():
     return "\n".join([
         '<svg xmlns="http://www.w3.org/2000/svg" width="90" height="40" viewBox="0 0 90 40">',
-        '<path d="M6 20 C30 8 56 10 70 18" fill="none" stroke="#263050" stroke-width="14" stroke-linecap="round"/>',
-        '<path d="M6 20 C30 8 56 10 70 18" fill="none" stroke="#4CC23F" stroke-width="7" stroke-linecap="round"/>',
+        '<path d="M6 20 C30 8 56 10 70 18" fill="none" stroke="#263050" stroke-width="20" stroke-linecap="round"/>',
+        '<path d="M6 20 C30 8 56 10 70 18" fill="none" stroke="#4CC23F" stroke-width="11" stroke-linecap="round"/>',
         '<circle cx="74" cy="20" r="13" fill="#FFFFFF" stroke="#263050" stroke-width="5"/>',
         '</svg>'])
 
@@ -111,8 +111,8 @@ def mascot_skeleton():
             {"Name": "body", "Bone": "body", "Attachment": "body"},
         ],
         "Skins": {"default": {
-            "armLeft": {"arm": {"Art": art + "mascot_arm.svg", "X": 0.2, "Width": 0.45, "Height": 0.2}},
-            "armRight": {"arm": {"Art": art + "mascot_arm.svg", "X": 0.2, "Width": 0.45, "Height": 0.2}},
+            "armLeft": {"arm": {"Art": art + "mascot_arm.svg", "X": 0.18, "Width": 0.38, "Height": 0.2}},
+            "armRight": {"arm": {"Art": art + "mascot_arm.svg", "X": 0.18, "Width": 0.38, "Height": 0.2}},
             "stem": {"stem": {"Art": art + "mascot_stem.svg", "Y": 0.12, "Width": 0.4, "Height": 0.35}},
             "body": {"body": {"Art": art + "mascot_body.svg", "Y": 0.45, "Width": 1.0, "Height": 0.9}},
         }},
