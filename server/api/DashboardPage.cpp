@@ -36,8 +36,15 @@ constexpr std::string_view Page = R"HTML(<!DOCTYPE html>
   #login input { width: 100%; box-sizing: border-box; margin: 8px 0; padding: 6px; }
   svg text { font-size: 11px; fill: #2b2620; }
   .legend span { display: inline-block; width: 10px; height: 10px; margin: 0 4px 0 10px; }
-  .started { fill: #8a5a2b; background: #8a5a2b; } .completed { fill: #4f8a3a; background: #4f8a3a; }
-  .failed { fill: #c0392b; background: #c0392b; } .revenue { fill: #2c6fa8; background: #2c6fa8; }
+  rect.started, .legend .started { fill: #8a5a2b; background: #8a5a2b; }
+  rect.completed, .legend .completed { fill: #4f8a3a; background: #4f8a3a; }
+  rect.failed, .legend .failed { fill: #c0392b; background: #c0392b; }
+  rect.revenue, .legend .revenue { fill: #2c6fa8; background: #2c6fa8; }
+  table + table { margin-top: 12px; }
+  @media (max-width: 600px) {
+    main { padding: 8px; } section { padding: 8px; }
+    th, td { padding: 3px 4px; } td:first-child { white-space: normal; word-break: break-all; }
+  }
 </style>
 </head>
 <body>
@@ -70,6 +77,7 @@ constexpr std::string_view Page = R"HTML(<!DOCTYPE html>
   </section>
   <section id="ads-view"><h2>Ads</h2>
     <p class="note">Per day: interstitials and rewarded videos shown, and the revenue of the paid impressions.</p>
+    <div class="legend"><span class="revenue"></span>revenue per day (all currencies)</div>
     <div id="ads-chart"></div>
     <table id="ads"><thead><tr><th>Day</th><th>Interstitials</th><th>Rewarded</th><th>Paid impressions</th><th>Revenue</th></tr></thead><tbody></tbody></table>
   </section>
@@ -151,7 +159,7 @@ constexpr std::string_view Script = R"JS('use strict';
   }
 
   // Grouped bars, one group per label; `series` names the fields and their colour classes.
-  function bars(targetId, data, label, series) {
+  function bars(targetId, data, label, series, format) {
     var target = d3.select('#' + targetId);
     target.selectAll('*').remove();
     if (!data.length || typeof d3 === 'undefined') { return; }
@@ -165,7 +173,7 @@ constexpr std::string_view Script = R"JS('use strict';
       .append('g').attr('transform', 'translate(' + margin.left + ',' + margin.top + ')');
     svg.append('g').attr('transform', 'translate(0,' + y(0) + ')')
       .call(d3.svg.axis().scale(x).orient('bottom'));
-    svg.append('g').call(d3.svg.axis().scale(y).orient('left').ticks(4).tickFormat(d3.format('d')));
+    svg.append('g').call(d3.svg.axis().scale(y).orient('left').ticks(4).tickFormat(d3.format(format || 'd')));
     var group = svg.selectAll('g.bar').data(data).enter().append('g').attr('class', 'bar')
       .attr('transform', function (d) { return 'translate(' + x(label(d)) + ',0)'; });
     series.forEach(function (s) {
@@ -209,7 +217,7 @@ constexpr std::string_view Script = R"JS('use strict';
         var micros = 0;
         Object.keys(day.revenueMicros).forEach(function (c) { micros += day.revenueMicros[c]; });
         return { day: day.day.slice(5), revenue: micros / 1e6 };
-      }), function (d) { return d.day; }, ['revenue']);
+      }), function (d) { return d.day; }, ['revenue'], '.2f');
     });
   }
   function loadEconomy() {
