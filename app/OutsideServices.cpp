@@ -80,7 +80,9 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
     if (remoteAddress.empty() && !backend.Address.empty()) {
         remoteAddress = backend.Address + "/v1/remote-config";
     }
-    if (!remoteAddress.empty()) {
+    if (remoteAddress == "off") {
+        // No source at all, as on a device without the service: ads stay unbound this run.
+    } else if (!remoteAddress.empty()) {
         remoteConfig_->UseAddress(remoteAddress, shipped);
     } else if (!shipped.empty()) {
         remoteConfig_->UseFile(shipped);
