@@ -26,8 +26,8 @@ TEST_P(DashboardBrowserTest, AnOperatorEntersTheTokenAndSeesTheSeededFunnel) {
     SeedDashboardEvents(today - 10, [this](const json& batch) {
         ASSERT_EQ(Post("/v1/analytics", batch).Status, 200);
     });
-    Player("ann", "Ann|US", "WORLD", 9);
-    Player("bob", "Bob|VN", "WORLD", 5);
+    const Session ann = Player("ann", "Ann|US", "WORLD", 9);
+    const Session bob = Player("bob", "Bob|VN", "WORLD", 5);
 
     WebDriver browser(folder_ / "chromium-profile", 1280, 2400);
     ASSERT_EQ(browser.Problem(), "");
@@ -57,6 +57,31 @@ TEST_P(DashboardBrowserTest, AnOperatorEntersTheTokenAndSeesTheSeededFunnel) {
         << "the token stays in the tab only";
     EXPECT_EQ(browser.Run("return document.cookie;"), "");
     browser.Screenshot(ShotFolder() / "dashboard-desktop.png");
+
+    // The editor: a value of the wrong kind is refused with the server's message, a good one
+    // becomes the served set.
+    const std::string count = browser.Find("#config-COUNT_LEVEL_WIN_SHOW_ADS");
+    ASSERT_NE(count, "");
+    browser.Type(count, "three");
+    browser.Click(browser.Find("#config-save"));
+    ASSERT_NE(browser.Find("#config-message.error"), "");
+    EXPECT_NE(browser.Run("return document.getElementById('config-message').textContent;").get<std::string>().find(
+                  "COUNT_LEVEL_WIN_SHOW_ADS"),
+              std::string::npos);
+    EXPECT_EQ(Get("/v1/remote-config").Body, json::object()) << "nothing was saved";
+    browser.Clear(count);
+    browser.Type(count, "5");
+    browser.Click(browser.Find("#config-save"));
+    ASSERT_NE(browser.Find("#config-message.ok"), "");
+    EXPECT_EQ(Get("/v1/remote-config").Body, (json{{"COUNT_LEVEL_WIN_SHOW_ADS", 5}}));
+
+    // Hiding the top player from the page takes it off the game's board.
+    browser.Click(browser.Find("#board tbody tr:first-child button.quiet"));
+    ASSERT_NE(browser.Find("#board tbody tr.hidden"), "");
+    const json board = Page(bob, "WORLD", 0);
+    ASSERT_EQ(board.size(), 1u) << board.dump();
+    EXPECT_EQ(board[0]["playerId"], bob.PlayerId);
+    EXPECT_NE(board[0]["playerId"], ann.PlayerId);
 
     browser.Resize(400, 3000);
     browser.Open("http://127.0.0.1:" + std::to_string(port_) + "/admin");

@@ -160,6 +160,11 @@ void WebDriver::Type(const std::string& element, const std::string& text) {
     EXPECT_FALSE(answer.is_object() && answer.contains("error")) << answer.dump();
 }
 
+void WebDriver::Clear(const std::string& element) {
+    const json answer = Call("POST", "/session/" + session_ + "/element/" + element + "/clear", json::object());
+    EXPECT_FALSE(answer.is_object() && answer.contains("error")) << answer.dump();
+}
+
 void WebDriver::Click(const std::string& element) {
     const json answer = Call("POST", "/session/" + session_ + "/element/" + element + "/click", json::object());
     EXPECT_FALSE(answer.is_object() && answer.contains("error")) << answer.dump();

@@ -25,6 +25,7 @@ public:
     // up to `waitMs` for one to appear. Empty when none did.
     std::string Find(const std::string& css, int waitMs = 10000);
     void Type(const std::string& element, const std::string& text);
+    void Clear(const std::string& element);
     void Click(const std::string& element);
     // Runs `script` (a function body) in the page and answers its return value.
     nlohmann::json Run(const std::string& script);
