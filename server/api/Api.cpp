@@ -395,8 +395,12 @@ void Api::MountDashboard(httplib::Server& server, const Guard& guarded, const st
                    const std::filesystem::path file = settings_.JavascriptDir / "d3" / "d3.min.js";
                    std::ifstream in(file, std::ios::binary);
                    if (!in) {
+                       // The server's own paths are for its log, not for whoever asks.
+                       spdlog::warn("the dashboard's chart library {} cannot be read (apt-get install libjs-d3, or "
+                                    "--javascript-dir)",
+                                    file.string());
                        throw ApiError(404, "not_found",
-                                      "the chart library " + file.string() + " is not installed (apt-get install libjs-d3)");
+                                      "the chart library is not installed on this server (Debian's libjs-d3)");
                    }
                    std::ostringstream text;
                    text << in.rdbuf();

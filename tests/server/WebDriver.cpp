@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -61,7 +62,7 @@ WebDriver::WebDriver(const std::filesystem::path& profileFolder, int width, int 
         }
     }
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         problem_ = "no pipe for chromedriver's output";
         return;
     }
@@ -88,7 +89,8 @@ WebDriver::WebDriver(const std::filesystem::path& profileFolder, int width, int 
             port_ = std::atoi(output.c_str() + at + Started.size());
         }
     }
-    close(pipeEnds[0]);
+    // Kept open to the end: chromedriver writing to a closed pipe would die of SIGPIPE.
+    output_ = pipeEnds[0];
     if (port_ == 0) {
         problem_ = "chromedriver did not start: " + output;
         return;
@@ -116,6 +118,9 @@ WebDriver::~WebDriver() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) {
+        close(output_);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     nlohmann::json Call(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr);
 
     pid_t pid_ = -1;
+    int output_ = -1;
     int port_ = 0;
     std::string session_;
     std::string problem_;
