@@ -11,7 +11,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core \
 	libbox2d-dev libtweeny-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev \
 	libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	tiled libpqxx-dev libssl-dev postgresql iso-codes famfamfam-flag-png libnotify-dev
+	tiled libpqxx-dev libssl-dev postgresql iso-codes famfamfam-flag-png libnotify-dev \
+	libjs-d3 chromium chromium-driver
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -49,12 +49,6 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
     engine::Engine* e = &engine;
     remoteConfig_ = std::make_unique<platform::RemoteConfigService>(engine.MainThread(), [e] { return e->Wall().Now(); });
     remoteConfig_->KeepActiveIn(platform::RemoteConfigFile(dataDir));
-    if (const auto address = settings.Get("remote.config.address"); address && !address->empty()) {
-        remoteConfig_->UseAddress(*address);
-    } else if (const auto file = settings.Get("remote.config.file"); file && !file->empty()) {
-        const std::filesystem::path path(*file);
-        remoteConfig_->UseFile(path.is_absolute() ? path : assetDir / path);
-    }
 
     platform::BackendOptions backend;
     backend.Address = settings.GetOr("backend.address", "");
@@ -75,6 +69,24 @@ OutsideServices::OutsideServices(engine::Engine& engine, game::GameServices& ser
         }
     }
     backend_ = std::make_unique<platform::BackendClient>(engine.MainThread(), backend);
+    // The remote configuration comes from the game's own server unless a setting names another
+    // address; the shipped file stands under it (and alone when there is no server at all).
+    std::filesystem::path shipped;
+    if (const auto file = settings.Get("remote.config.file"); file && !file->empty()) {
+        const std::filesystem::path path(*file);
+        shipped = path.is_absolute() ? path : assetDir / path;
+    }
+    std::string remoteAddress = settings.GetOr("remote.config.address", "");
+    if (remoteAddress.empty() && !backend.Address.empty()) {
+        remoteAddress = backend.Address + "/v1/remote-config";
+    }
+    if (remoteAddress == "off") {
+        // No source at all, as on a device without the service: ads stay unbound this run.
+    } else if (!remoteAddress.empty()) {
+        remoteConfig_->UseAddress(remoteAddress, shipped);
+    } else if (!shipped.empty()) {
+        remoteConfig_->UseFile(shipped);
+    }
     // Reports go to the game's own server unless a setting names another address.
     const auto reportAddress = [&](const std::string& key, const std::string& path) {
         const std::string address = settings.GetOr(key, "");

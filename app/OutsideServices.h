@@ -22,8 +22,10 @@ namespace brimvale::app {
 // schedule on its frame loop and the remote fetch answers through its task queue.
 //   ads.local.loadSeconds, ads.local.fillRate, ads.local.videoSeconds  the local ad server
 //   analytics.address, attribution.address   batches are also posted there (empty: file only)
-//   remote.config.address                    fetch from here, else from
-//   remote.config.file                       a file, relative to the assets folder
+//   remote.config.address                    fetch from here (empty: the backend's /v1/remote-config;
+//                                            "off": no remote configuration at all)
+//   remote.config.file                       the shipped values, relative to the assets folder,
+//                                            under the fetched ones (alone without a backend)
 //   backend.address                          the game's backend server, "http://HOST:PORT";
 //                                            empty: the server's code runs inside the game on
 //                                            a loopback port (EmbeddedBackend)

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     std::size_t maxBody = 8192;
     std::int64_t seedPlayers = -1;
     int threads = 16;
+    std::string javascriptDir = "/usr/share/javascript";
     app.add_option("--db", db, "Storage: sqlite:FILE (embedded, one process) or postgresql://... (shared)")
         ->capture_default_str();
     app.add_option("--listen", listen, "Address to serve on, HOST:PORT (port 0 picks a free one)")
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed-players", seedPlayers,
                    "Fill the database with N generated players for load tests, then exit")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{10'000'000}));
+    app.add_option("--javascript-dir", javascriptDir,
+                   "Where the dashboard's chart library is installed (d3/d3.min.js, Debian's libjs-d3)")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (!IsTitleId(title)) {
         spdlog::error("--title must be 1 to 32 letters and digits, not \"{}\"", title);
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
 
     std::optional<Serving> serving;
     try {
-        serving.emplace(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody, token}, address.Host,
+        serving.emplace(*storage, ApiSettings{title, std::chrono::hours(ticketHours), maxBody, token, javascriptDir}, address.Host,
                         address.Port, threads);
     } catch (const std::exception& error) {
         spdlog::error("{}", error.what());

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "api/ApiError.h"
+#include "api/DashboardPage.h"
+#include "api/DashboardViews.h"
 #include "api/Entropy.h"
 #include "api/EventIntake.h"
 #include "api/RemoteKeys.h"
@@ -77,6 +82,32 @@ json RemoteConfigSummary(const RemoteConfigVersion& version) {
             {"restoredFrom", version.RestoredFrom}};
 }
 
+// The span of event times a dashboard query covers: `from` and `to` in ms, by default every
+// event (a device's clock may run a day ahead).
+std::pair<std::int64_t, std::int64_t> SpanOf(const httplib::Request& request) {
+    const auto bound = [&](const std::string& name, std::int64_t fallback) {
+        if (!request.has_param(name)) {
+            return fallback;
+        }
+        const std::string text = request.get_param_value(name);
+        std::int64_t value = 0;
+        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (problem != std::errc() || end != text.data() + text.size() || value < 0) {
+            throw ApiError(400, "invalid_request",
+                           "query \"" + name + "\": expected a time in ms since the epoch, got \"" + text + "\"");
+        }
+        return value;
+    };
+    return {bound("from", 0), bound("to", NowMs() + 2LL * 86'400'000)};
+}
+
+void AnswerFile(httplib::Response& response, std::string body, const std::string& type) {
+    response.status = 200;
+    response.set_header("Cache-Control", "no-store");
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_content(std::move(body), type);
+}
+
 } // namespace
 
 Api::Api(Storage& storage, ApiSettings settings)
@@ -87,10 +118,9 @@ Api::Api(Storage& storage, ApiSettings settings)
 }
 
 void Api::Mount(httplib::Server& server) {
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     // Every refusal is a JSON answer; only a fault of the server itself is a 500, and even that
     // answers instead of ending the process.
-    const auto guarded = [](Handler handler) {
+    const Guard guarded = [](Handler handler) -> Handler {
         return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
             try {
                 handler(request, response);
@@ -344,6 +374,110 @@ void Api::Mount(httplib::Server& server) {
                     }
                     const int version = storage_.AddRemoteConfig(old->Values, old->CacheSeconds, old->Version, NowMs());
                     Answer(response, 200, {{"version", version}, {"restoredFrom", old->Version}});
+                }));
+
+    MountDashboard(server, guarded, operatorOnly);
+}
+
+void Api::MountDashboard(httplib::Server& server, const Guard& guarded, const std::function<void(const httplib::Request&)>& operatorOnly) {
+    // The page and its script hold no data: they ask for the token and send it with every query.
+    // Nothing is loaded from anywhere but this server.
+    server.Get("/admin", [](const httplib::Request&, httplib::Response& response) {
+        AnswerFile(response, std::string(DashboardPageHtml()), "text/html; charset=utf-8");
+        response.set_header("Content-Security-Policy",
+                            "default-src 'self'; style-src 'self' 'unsafe-inline'; frame-ancestors 'none'");
+        response.set_header("Referrer-Policy", "no-referrer");
+    });
+    server.Get("/admin/dashboard.js", [](const httplib::Request&, httplib::Response& response) {
+        AnswerFile(response, std::string(DashboardScript()), "text/javascript; charset=utf-8");
+    });
+    server.Get("/admin/lib/d3.min.js", guarded([this](const httplib::Request&, httplib::Response& response) {
+                   const std::filesystem::path file = settings_.JavascriptDir / "d3" / "d3.min.js";
+                   std::ifstream in(file, std::ios::binary);
+                   if (!in) {
+                       // The server's own paths are for its log, not for whoever asks.
+                       spdlog::warn("the dashboard's chart library {} cannot be read (apt-get install libjs-d3, or "
+                                    "--javascript-dir)",
+                                    file.string());
+                       throw ApiError(404, "not_found",
+                                      "the chart library is not installed on this server (Debian's libjs-d3)");
+                   }
+                   std::ostringstream text;
+                   text << in.rdbuf();
+                   AnswerFile(response, text.str(), "text/javascript; charset=utf-8");
+               }));
+
+    using View = nlohmann::json (*)(Storage&, std::int64_t, std::int64_t);
+    for (const auto& [name, view] : {std::pair<std::string, View>{"funnel", FunnelView},
+                                     {"retention", RetentionView},
+                                     {"ads", AdsView},
+                                     {"economy", EconomyView}}) {
+        server.Get("/admin/api/" + name,
+                   guarded([this, operatorOnly, view](const httplib::Request& request, httplib::Response& response) {
+                       operatorOnly(request);
+                       const auto [from, to] = SpanOf(request);
+                       Answer(response, 200, view(storage_, from, to));
+                   }));
+    }
+
+    server.Get("/admin/api/leaderboard",
+               guarded([this, operatorOnly](const httplib::Request& request, httplib::Response& response) {
+                   operatorOnly(request);
+                   const std::string statistic =
+                       StatisticNamed(request.has_param("statistic") ? request.get_param_value("statistic") : "WORLD");
+                   std::int64_t start = 0;
+                   if (request.has_param("start")) {
+                       const std::string text = request.get_param_value("start");
+                       const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), start);
+                       if (problem != std::errc() || end != text.data() + text.size() || start < 0 ||
+                           start > MaxStartPosition) {
+                           throw ApiError(400, "invalid_request",
+                                          "query \"start\": expected a position from 0 to " +
+                                              std::to_string(MaxStartPosition));
+                       }
+                   }
+                   json entries = json::array();
+                   for (const ModeratedEntry& entry :
+                        storage_.ModeratedBoard(settings_.TitleId, statistic, start, MaxLeaderboardResults)) {
+                       entries.push_back({{"displayName", entry.DisplayName},
+                                          {"row", entry.Row},
+                                          {"value", entry.Value},
+                                          {"playerId", entry.PlayerId},
+                                          {"hidden", entry.Hidden}});
+                   }
+                   Answer(response, 200, {{"statistic", statistic}, {"start", start}, {"entries", entries}});
+               }));
+
+    const auto playerNamed = [this](const std::string& id) {
+        if (!storage_.Profile(id)) {
+            throw ApiError(404, "player_not_found", "no player has the id \"" + id + "\"");
+        }
+        return id;
+    };
+    server.Post("/admin/api/players/display-name",
+                guarded([this, operatorOnly, playerNamed](const httplib::Request& request, httplib::Response& response) {
+                    operatorOnly(request);
+                    const RequestBody body(request.body, {"playerId", "displayName"});
+                    const std::string player = playerNamed(body.NeedString("playerId"));
+                    const std::string name = body.NeedString("displayName");
+                    if (auto problem = DisplayNameProblem(name)) {
+                        throw ApiError(400, "invalid_display_name", "displayName " + *problem);
+                    }
+                    if (storage_.SetDisplayName(player, name) == NameChange::Taken) {
+                        throw ApiError(409, "name_taken", "another player already has this display name");
+                    }
+                    Answer(response, 200, {{"playerId", player}, {"displayName", name}});
+                }));
+    server.Post("/admin/api/players/hidden",
+                guarded([this, operatorOnly, playerNamed](const httplib::Request& request, httplib::Response& response) {
+                    operatorOnly(request);
+                    const RequestBody body(request.body, {"playerId", "hidden"});
+                    const std::string player = playerNamed(body.NeedString("playerId"));
+                    const bool hidden = body.Flag("hidden", true);
+                    if (!storage_.SetHidden(player, hidden)) {
+                        throw ApiError(404, "player_not_found", "no player has the id \"" + player + "\"");
+                    }
+                    Answer(response, 200, {{"playerId", player}, {"hidden", hidden}});
                 }));
 }
 

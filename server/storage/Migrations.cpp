@@ -71,10 +71,18 @@ CREATE TABLE remote_config_versions (
 );
 )SQL";
 
-constexpr std::array<Migration, 3> Steps{{
+// An operator hides an abusive player from the boards without deleting anything; the few hidden
+// ones are found through a partial index.
+constexpr std::string_view Moderation = R"SQL(
+ALTER TABLE players ADD COLUMN hidden INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX players_hidden ON players (id) WHERE hidden = 1;
+)SQL";
+
+constexpr std::array<Migration, 4> Steps{{
     {1, "accounts, sessions and statistics", Accounts},
     {2, "reported events, by day", SqliteEvents, PostgresEvents},
     {3, "remote configuration versions", RemoteConfig},
+    {4, "hidden players", Moderation},
 }};
 
 } // namespace

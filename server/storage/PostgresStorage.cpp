@@ -394,6 +394,50 @@ std::optional<RemoteConfigVersion> PostgresStorage::RemoteConfigAt(int version) 
     });
 }
 
+TallyRows PostgresStorage::Count(Tally tally, std::int64_t from, std::int64_t to) {
+    return Attempt([&](pqxx::connection_base& connection) {
+        pqxx::work work(connection);
+        const pqxx::result rows = work.exec_params(std::string(sql::TallyStatement(tally, true)),
+                                                   static_cast<long long>(from), static_cast<long long>(to));
+        work.commit();
+        TallyRows tallied;
+        tallied.reserve(rows.size());
+        for (const pqxx::row& row : rows) {
+            std::vector<std::string>& cells = tallied.emplace_back();
+            for (const pqxx::field& cell : row) {
+                cells.push_back(cell.is_null() ? "" : cell.as<std::string>());
+            }
+        }
+        return tallied;
+    });
+}
+
+std::vector<ModeratedEntry> PostgresStorage::ModeratedBoard(const std::string& title, const std::string& statistic,
+                                                            std::int64_t start, int count) {
+    return Attempt([&](pqxx::connection_base& connection) {
+        pqxx::work work(connection);
+        const pqxx::result page = work.exec_params(std::string(sql::ModeratedBoardPage), title, statistic, count,
+                                                   static_cast<long long>(start));
+        work.commit();
+        std::vector<ModeratedEntry> entries;
+        for (const pqxx::row& row : page) {
+            entries.push_back({row[0].is_null() ? "" : row[0].as<std::string>(),
+                               start + static_cast<std::int64_t>(entries.size()), row[1].as<std::int32_t>(),
+                               row[2].as<std::string>(), row[3].as<int>() != 0});
+        }
+        return entries;
+    });
+}
+
+bool PostgresStorage::SetHidden(const std::string& playerId, bool hidden) {
+    return Attempt([&](pqxx::connection_base& connection) {
+        pqxx::work work(connection);
+        const pqxx::result done = work.exec_params(std::string(sql::SetHidden), hidden ? 1 : 0, playerId);
+        work.commit();
+        return done.affected_rows() > 0;
+    });
+}
+
 StorageHealth PostgresStorage::Health() {
     try {
         return Attempt([](pqxx::connection_base& connection) {

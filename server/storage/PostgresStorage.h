@@ -42,6 +42,10 @@ public:
     int AddRemoteConfig(const std::string& values, int cacheSeconds, int restoredFrom, std::int64_t now) override;
     std::vector<RemoteConfigVersion> RemoteConfigHistory(int count) override;
     std::optional<RemoteConfigVersion> RemoteConfigAt(int version) override;
+    TallyRows Count(Tally tally, std::int64_t from, std::int64_t to) override;
+    std::vector<ModeratedEntry> ModeratedBoard(const std::string& title, const std::string& statistic,
+                                               std::int64_t start, int count) override;
+    bool SetHidden(const std::string& playerId, bool hidden) override;
     StorageHealth Health() override;
 
     class Lease;

@@ -361,6 +361,53 @@ std::optional<RemoteConfigVersion> SqliteStorage::RemoteConfigAt(int version) {
     });
 }
 
+TallyRows SqliteStorage::Count(Tally tally, std::int64_t from, std::int64_t to) {
+    Reader reader(*this);
+    return Guarded(file_, [&] {
+        SQLite::Statement query(*reader, std::string(sql::TallyStatement(tally, false)));
+        query.bind(1, static_cast<std::int64_t>(from));
+        query.bind(2, static_cast<std::int64_t>(to));
+        TallyRows rows;
+        while (query.executeStep()) {
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int column = 0; column < query.getColumnCount(); ++column) {
+                const SQLite::Column cell = query.getColumn(column);
+                row.push_back(cell.isNull() ? "" : cell.getString());
+            }
+        }
+        return rows;
+    });
+}
+
+std::vector<ModeratedEntry> SqliteStorage::ModeratedBoard(const std::string& title, const std::string& statistic,
+                                                          std::int64_t start, int count) {
+    Reader reader(*this);
+    return Guarded(file_, [&] {
+        SQLite::Statement page(*reader, std::string(sql::ModeratedBoardPage));
+        page.bind(1, title);
+        page.bind(2, statistic);
+        page.bind(3, count);
+        page.bind(4, static_cast<std::int64_t>(start));
+        std::vector<ModeratedEntry> entries;
+        while (page.executeStep()) {
+            entries.push_back({page.getColumn(0).isNull() ? "" : page.getColumn(0).getString(),
+                               start + static_cast<std::int64_t>(entries.size()), page.getColumn(1).getInt(),
+                               page.getColumn(2).getString(), page.getColumn(3).getInt() != 0});
+        }
+        return entries;
+    });
+}
+
+bool SqliteStorage::SetHidden(const std::string& playerId, bool hidden) {
+    std::lock_guard lock(turn_);
+    return Guarded(file_, [&] {
+        SQLite::Statement update(*database_, std::string(sql::SetHidden));
+        update.bind(1, hidden ? 1 : 0);
+        update.bind(2, playerId);
+        return update.exec() > 0;
+    });
+}
+
 StorageHealth SqliteStorage::Health() {
     std::lock_guard lock(turn_);
     try {

@@ -65,6 +65,28 @@ struct RemoteConfigVersion {
     int RestoredFrom = 0; // 0: a change of its own
 };
 
+// A leaderboard row as an operator sees it: hidden players too, marked.
+struct ModeratedEntry {
+    std::string DisplayName;
+    std::int64_t Row = 0; // 0-based, hidden players counted
+    std::int32_t Value = 0;
+    std::string PlayerId;
+    bool Hidden = false;
+};
+
+// The dashboard's counts over reported events (docs/backend.md, "The dashboard"), each a fixed
+// statement over events that happened from `from` to before `to` (ms). Rows come back as texts,
+// NULL as "", in the statement's column order.
+enum class Tally {
+    LevelEvents,  // name, parameters, events, devices: the three level events
+    LevelSkips,   // parameters of the level started last before the skip, skips
+    LevelStops,   // parameters of each device's last level started, devices
+    Retention,    // install day (days since the epoch), devices, back on day 1, back on day 7
+    NamesByDay,   // day, event name, events: every analytics event
+    RevenueByDay, // day, currency, micros, paid impressions
+};
+using TallyRows = std::vector<std::vector<std::string>>;
+
 struct StorageHealth {
     bool Ok = false;
     std::string Kind;   // "sqlite" or "postgresql"
@@ -115,6 +137,13 @@ public:
     // Newest first, at most `count`.
     virtual std::vector<RemoteConfigVersion> RemoteConfigHistory(int count) = 0;
     virtual std::optional<RemoteConfigVersion> RemoteConfigAt(int version) = 0;
+
+    virtual TallyRows Count(Tally tally, std::int64_t from, std::int64_t to) = 0;
+    // `title`'s `statistic` from `start` with hidden players, for moderation.
+    virtual std::vector<ModeratedEntry> ModeratedBoard(const std::string& title, const std::string& statistic,
+                                                       std::int64_t start, int count) = 0;
+    // A hidden player is left out of every leaderboard page. False: no such player.
+    virtual bool SetHidden(const std::string& playerId, bool hidden) = 0;
 
     virtual StorageHealth Health() = 0;
 };

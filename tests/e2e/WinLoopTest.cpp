@@ -217,7 +217,7 @@ class WithoutAds : public ::testing::TestWithParam<NoAdCase> {};
 TEST_P(WithoutAds, ContinuingLoadsTheNextLevelAtOnce)
 {
     TempDir dir;
-    const SettingOverride noSource("BRIMVALE_REMOTE_CONFIG_FILE", GetParam().remoteConfiguration ? nullptr : "");
+    const SettingOverride noSource("BRIMVALE_REMOTE_CONFIG_ADDRESS", GetParam().remoteConfiguration ? nullptr : "off");
     DriverProcess game(dir.Path(), {"--level", TheLevelWonAtOnce});
     game.Send({{"cmd", "ads"}, {"fill", GetParam().fill}});
     ASSERT_EQ(AdsBoundWithin(game, 1), GetParam().remoteConfiguration);

@@ -3,6 +3,8 @@
 -- own and then sends one kind of request, MIX:
 --   pages    leaderboard pages of 100, DEEP percent of them from a random depth, the rest from the top
 --   updates  WORLD statistic posts, each from the next of the thread's players
+--   events   analytics batches of BATCH events (no login), each from the next of the thread's
+--            DEVICES simulated devices, as the game's report poster sends them
 -- The logins are counted by wrk too (a few per thread, against tens of thousands of requests).
 
 local title = os.getenv("TITLE") or "LOADTEST"
@@ -14,6 +16,9 @@ local counter = 0
 local sent_logins = 0
 local tickets = {}
 local threads = 0
+local batch_size = tonumber(os.getenv("BATCH") or "50")
+local devices = tonumber(os.getenv("DEVICES") or "1000")
+local event_names = { "LEVEL_STARTED", "LEVEL_COMPLETED", "LEVEL_STARTED", "LEVEL_FAILED" }
 
 function setup(thread)
     local ports = {}
@@ -34,7 +39,26 @@ local function json_headers(ticket)
     return headers
 end
 
+-- One batch of the poster: a fresh batch id, the device's events a second apart, ending now.
+local function event_batch()
+    counter = counter + 1
+    local device = counter % devices
+    local now = os.time() * 1000
+    local events = {}
+    for i = 1, batch_size do
+        local level = (counter + i) % 30
+        events[i] = '{"at":' .. (now - (batch_size - i) * 1000) .. ',"name":"' .. event_names[i % 4 + 1] ..
+            '","parameters":[["LEVEL_INDEX_NAME","Level_index-' .. level .. '_name-level' .. level .. '"]]}'
+    end
+    return wrk.format("POST", "/v1/analytics", json_headers(nil),
+        '{"batchId":"load-' .. name .. '-' .. string.format("%012d", counter) .. '","deviceId":"load-device-' ..
+        name .. '-' .. device .. '","events":[' .. table.concat(events, ",") .. ']}')
+end
+
 function request()
+    if mix == "events" then
+        return event_batch()
+    end
     if #tickets < logins then
         -- Until every login has answered, each connection asks again for one of the players.
         sent_logins = sent_logins + 1

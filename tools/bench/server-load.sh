@@ -8,7 +8,9 @@
 #   SERVER_THREADS=16   request threads per process (each holds one PostgreSQL connection)
 #   THREADS=4 CONNECTIONS=32 WRK_CORES=10-14   wrk, over all processes together
 #   RUNS="pages-top pages-deep updates"   leaderboard pages from the top, pages of which half
-#                       start at a random depth, WORLD statistic posts
+#                       start at a random depth, WORLD statistic posts; "events": analytics
+#                       batches of BATCH=50 events from DEVICES=1000 simulated devices per wrk
+#                       thread (the intake; PLAYERS=0 skips most of the seeding)
 #   DB=postgresql://... use that (empty) PostgreSQL database
 #   DB=postgresql       start a throwaway PostgreSQL 15 cluster (as user nobody, Unix socket only,
 #                       in a temporary folder) on cores POSTGRES_CORES=4-9, and stop it at the end
@@ -31,6 +33,7 @@ TITLE=${TITLE:-LOADTEST}
 RUNS=${RUNS:-pages-top pages-deep updates}
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
 export TITLE PLAYERS
+export BATCH=${BATCH:-50} DEVICES=${DEVICES:-1000}
 
 command -v wrk >/dev/null || { echo "wrk is not installed: apt-get install wrk" >&2; exit 1; }
 cmake --build "$BUILD" --target brimvale-server >/dev/null
@@ -100,7 +103,8 @@ for run in $RUNS; do
         pages-top) MIX=pages DEEP=0 ;;
         pages-deep) MIX=pages DEEP=50 ;;
         updates) MIX=updates DEEP=0 ;;
-        *) echo "unknown run $run (pages-top, pages-deep, updates)" >&2; exit 1 ;;
+        events) MIX=events DEEP=0 ;;
+        *) echo "unknown run $run (pages-top, pages-deep, updates, events)" >&2; exit 1 ;;
     esac
     export MIX DEEP
     echo "== $run: wrk -t $THREADS -c $CONNECTIONS -d ${DURATION}s on cores $WRK_CORES"
@@ -114,6 +118,9 @@ for run in $RUNS; do
         "http://127.0.0.1:$PORT" >"$WORK/wrk"
     wait "$TOP_PID"
     grep -E "Requests/sec|Non-2xx|Socket errors|^ +(50|99)%" "$WORK/wrk"
+    if [ "$run" = events ]; then
+        awk -v batch="${BATCH:-50}" '/Requests\/sec/ { printf "Events/sec: %.0f (batches of %d)\n", $2 * batch, batch }' "$WORK/wrk"
+    fi
     echo "top, halfway:"
     cat "$WORK/top"
 done

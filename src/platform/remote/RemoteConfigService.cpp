@@ -101,10 +101,13 @@ void RemoteConfigService::SaveActive() const
     }
 }
 
-void RemoteConfigService::UseAddress(std::string address) { source_ = {Source::Kind::Address, std::move(address)}; }
-void RemoteConfigService::UseFile(std::filesystem::path file) { source_ = {Source::Kind::File, file.string()}; }
-void RemoteConfigService::UseDocument(std::string json) { source_ = {Source::Kind::Document, std::move(json)}; }
-void RemoteConfigService::UseFailure() { source_ = {Source::Kind::Failure, {}}; }
+void RemoteConfigService::UseAddress(std::string address, std::filesystem::path shipped)
+{
+    source_ = {Source::Kind::Address, std::move(address), std::move(shipped)};
+}
+void RemoteConfigService::UseFile(std::filesystem::path file) { source_ = {Source::Kind::File, file.string(), {}}; }
+void RemoteConfigService::UseDocument(std::string json) { source_ = {Source::Kind::Document, std::move(json), {}}; }
+void RemoteConfigService::UseFailure() { source_ = {Source::Kind::Failure, {}, {}}; }
 
 void RemoteConfigService::Answer(std::string what, std::function<void()> done)
 {
@@ -232,16 +235,8 @@ RemoteConfigService::Outcome RemoteConfigService::Read(const Source& source)
         return {};
     case Source::Kind::Document:
         return FromDocument(source.text, "the driver");
-    case Source::Kind::File: {
-        std::ifstream in(source.text);
-        if (!in) {
-            spdlog::warn("remote configuration file {} cannot be read", source.text);
-            return {};
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromDocument(text.str(), source.text);
-    }
+    case Source::Kind::File:
+        return FromFile(source.text);
     case Source::Kind::Address: {
         const auto address = HttpAddress::Parse(source.text);
         if (!address) {
@@ -273,10 +268,27 @@ RemoteConfigService::Outcome RemoteConfigService::Read(const Source& source)
             spdlog::warn("remote configuration from {} answered status {}", source.text, result->status);
             return {};
         }
-        return FromDocument(result->body, source.text);
+        Outcome fetched = FromDocument(result->body, source.text);
+        if (fetched.status == FetchStatus::Success && !source.shipped.empty()) {
+            // Only keys the server does not set come from the shipped document.
+            fetched.values.merge(FromFile(source.shipped).values);
+        }
+        return fetched;
     }
     }
     return {};
+}
+
+RemoteConfigService::Outcome RemoteConfigService::FromFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        spdlog::warn("remote configuration file {} cannot be read", file.string());
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return FromDocument(text.str(), file.string());
 }
 
 } // namespace brimvale::platform

@@ -54,8 +54,10 @@ public:
     // Waits for a fetch in flight; its answer is dropped.
     ~RemoteConfigService();
 
-    // Where fetches read from; the last call wins.
-    void UseAddress(std::string address);
+    // Where fetches read from; the last call wins. A fetch from an address lays its values over
+    // those of `shipped` (the document that ships with the game, if any), so a server that has
+    // no set yet, or sets only a few keys, leaves the shipped values standing.
+    void UseAddress(std::string address, std::filesystem::path shipped = {});
     void UseFile(std::filesystem::path file);
     // A document handed over as it is (the automation driver's remote values).
     void UseDocument(std::string json);
@@ -87,6 +89,7 @@ private:
     struct Source {
         enum class Kind { None, Address, File, Document, Failure } kind = Kind::None;
         std::string text;
+        std::filesystem::path shipped; // under an address's values
     };
     struct Outcome {
         FetchStatus status = FetchStatus::Failure;
@@ -100,6 +103,7 @@ private:
     void Answer(std::string what, std::function<void()> done);
     void SaveActive() const;
     static Outcome FromDocument(const std::string& text, const std::string& where);
+    static Outcome FromFile(const std::filesystem::path& file);
     void Finish(Outcome outcome, engine::LocalTime startedAt);
 
     engine::TaskQueue* mainThread_;

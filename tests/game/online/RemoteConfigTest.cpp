@@ -228,3 +228,32 @@ TEST_F(RemoteConfigTest, TheServersChangeAppliesAtTheNextStartAndARestoreUndoesI
     RunUntilApplied();
     EXPECT_EQ(remote->CountLevelWinShowAds, 3);
 }
+
+// The shipped document stands under the server's values: a server with no set yet changes
+// nothing, and one that sets a single key changes only that key.
+TEST_F(RemoteConfigTest, AServerWithoutASetKeepsTheShippedValues)
+{
+    constexpr const char* Token = "operator-token-of-this-test";
+    platform::tests::TempFolder folder;
+    std::ofstream(folder / "remote_config.json") << R"({"COUNT_LEVEL_WIN_SHOW_ADS": 4, "INTERSTITIAL_TIME_LEVEL_COMPLETED": 45})";
+    auto storage = server::OpenStorage("sqlite:" + (folder / "server.db").string());
+    server::ApiSettings settings{"TITLE"};
+    settings.OperatorToken = Token;
+    server::Serving serving(*storage, settings, "127.0.0.1", 0, 2);
+    service.UseAddress("http://127.0.0.1:" + std::to_string(serving.Port()) + "/v1/remote-config",
+                       folder / "remote_config.json");
+    RunUntilApplied();
+    EXPECT_EQ(remote->CountLevelWinShowAds, 4);
+    EXPECT_EQ(remote->InterstitalTimeLevelCompleted, 45);
+
+    httplib::Client operatorClient("127.0.0.1", serving.Port());
+    const auto saved = operatorClient.Post("/admin/api/remote-config",
+                                           {{"Authorization", std::string("Bearer ") + Token}},
+                                           R"({"values":{"COUNT_LEVEL_WIN_SHOW_ADS":7}})", "application/json");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->status, 200) << saved->body;
+    Relaunch();
+    RunUntilApplied();
+    EXPECT_EQ(remote->CountLevelWinShowAds, 7);
+    EXPECT_EQ(remote->InterstitalTimeLevelCompleted, 45);
+}
