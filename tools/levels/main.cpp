@@ -2,14 +2,17 @@
 //
 //   brimvale-levels check [--json] [--assets DIR] PATH...
 //   brimvale-levels solve [--json] [--assets DIR] PATH...
+//   brimvale-levels judge [--json] [--assets DIR] [--report]
 //   brimvale-levels --help
 //
 // PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
 // or valid and winnable, and for the levels the game lists free of dead ends (solve), 1
-// otherwise, 2 for a bad command line.
+// otherwise, 2 for a bad command line. judge holds the game's level list to its rules (0 when it
+// keeps them, or always with --report).
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@
 
 #include "game/shell/config/LevelTarget.h"
 #include "lib/Checker.h"
+#include "lib/Judge.h"
+#include "lib/ListRules.h"
 #include "lib/LevelFiles.h"
 #include "lib/RunSpeeds.h"
 #include "lib/Solver.h"
@@ -30,11 +35,16 @@ namespace {
 
 constexpr const char* UsageText =
     "usage: brimvale-levels check|solve [--json] [--assets DIR] PATH...\n"
+    "       brimvale-levels judge [--json] [--assets DIR] [--report]\n"
     "  check  reads every level with the game's reader and holds it to the authoring rules\n"
-    "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps\n"
+    "  solve  searches every order of taps: a shortest win, a shortest loss, dead ends, unsafe taps,\n"
+    "         winning orders, order traps, the naive players, the fingerprint\n"
+    "  judge  holds the game's level list to its rules: none alike, and from the tenth entry on an\n"
+    "         order trap and both naive players beaten\n"
     "  PATH   a .tmj file or a folder of them\n"
     "  --json        the report as JSON\n"
     "  --assets DIR  trap skeletons and the game's level list from DIR (default: the game's assets)\n"
+    "  --report      judge: print what breaks the rules, but exit 0\n"
     "  -h, --help    this text\n"
     "exit code: 0 all valid (and winnable, for solve), 1 otherwise, 2 for a bad command line\n";
 
@@ -66,6 +76,11 @@ std::string Plan(const std::vector<std::int32_t>& taps)
 json PlanJson(const std::optional<std::vector<std::int32_t>>& taps)
 {
     return taps ? json(*taps) : json(nullptr);
+}
+
+json NaiveJson(const NaiveRun& run)
+{
+    return {{"result", std::string(ToString(run.End))}, {"taps", run.Taps}};
 }
 
 std::string Padded(std::string text, std::size_t width)
@@ -135,7 +150,8 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
             }
             continue;
         }
-        const Solution solution = Solve(*level.Model);
+        const Judgement judged = JudgeLevel(*level.Model);
+        const Solution& solution = judged.Solved;
         const std::string target(ToString(level.Model->Goal()));
         const bool isListed = IsListed(file, listed);
         // A level the game plays must never strand the player; the others only report it.
@@ -157,7 +173,14 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
                               {"explored", solution.Explored},
                               {"unsafe", solution.Unsafe},
                               {"unsafeReasons", solution.UnsafeReasons},
-                              {"truncated", solution.Truncated}});
+                              {"truncated", solution.Truncated},
+                              {"winningOrders", judged.WinningOrders},
+                              {"winningOrdersSaturated", judged.WinningOrdersSaturated},
+                              {"orderTrap", PlanJson(judged.Traps.Shortest)},
+                              {"orderTraps", judged.Traps.Count},
+                              {"greedy", NaiveJson(judged.Greedy)},
+                              {"nearest", NaiveJson(judged.Nearest)},
+                              {"fingerprint", judged.Fingerprint}});
             continue;
         }
         std::cout << Padded(status == "ok" ? "ok" : "FAIL", 5) << Padded(name, 28) << " " << Padded(target, 12)
@@ -167,7 +190,8 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
                                            " dead end" + (solution.DeadEnds == 1 ? "" : "s") + ")"
                                      : std::string("no dead end"))
                   << "  explored " << solution.Explored << "  unsafe " << solution.Unsafe
-                  << (solution.Truncated ? "  (state limit reached)" : "") << "\n";
+                  << (solution.Truncated ? "  (state limit reached)" : "") << "\n"
+                  << "       " << Verdict(judged) << "\n";
         if (!solution.Win) {
             for (const std::string& reason : solution.UnsafeReasons) {
                 std::cout << "       unsafe: " << reason << "\n";
@@ -198,6 +222,61 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
     return invalid + unwinnable + listedDeadEnds > 0 ? 1 : 0;
 }
 
+// The game's level list held to its rules. With `report` the verdict is printed but never fails:
+// the rules are then a target the list is working towards.
+int JudgeList(const std::filesystem::path& assets, const TrapTimings& timings, const RunSpeeds& speeds, bool asJson, bool report)
+{
+    std::vector<std::string> listProblems;
+    const std::vector<std::filesystem::path> files = ListedLevels(assets, listProblems);
+    for (const std::string& line : listProblems) {
+        std::cerr << "brimvale-levels: " << line << "\n";
+    }
+    if (!listProblems.empty()) {
+        return report ? 0 : 1;
+    }
+    std::vector<ListedLevel> list;
+    json levels = json::array();
+    for (const auto& file : files) {
+        ListedLevel entry;
+        entry.Name = file.filename().string();
+        CheckedLevel level = ReadLevel(file, timings, speeds);
+        if (level.Model) {
+            entry.Judged = JudgeLevel(*level.Model);
+        }
+        entry.Problems = std::move(level.Problems);
+        json row{{"entry", list.size()}, {"file", entry.Name}};
+        if (entry.Judged) {
+            row["fingerprint"] = entry.Judged->Fingerprint;
+            row["orderTrap"] = PlanJson(entry.Judged->Traps.Shortest);
+            row["greedy"] = NaiveJson(entry.Judged->Greedy);
+            row["nearest"] = NaiveJson(entry.Judged->Nearest);
+        }
+        levels.push_back(std::move(row));
+        list.push_back(std::move(entry));
+    }
+    const std::vector<RuleBreak> broken = CheckListRules(list);
+    std::set<std::size_t> breaking;
+    json breaks = json::array();
+    for (const RuleBreak& rule : broken) {
+        breaking.insert(rule.Entry);
+        breaks.push_back({{"entry", rule.Entry}, {"file", rule.Name}, {"rule", rule.Rule}});
+        if (!asJson) {
+            std::cout << Describe(rule) << "\n";
+        }
+    }
+    if (asJson) {
+        std::cout << json{{"levels", levels}, {"broken", breaks}, {"levelsBreaking", breaking.size()}, {"enforced", !report}}.dump(2)
+                  << "\n";
+    } else {
+        std::cout << "judged " << list.size() << " listed level" << (list.size() == 1 ? "" : "s") << ": "
+                  << (broken.empty() ? std::string("all keep the rules")
+                                     : std::to_string(breaking.size()) + " break the rules (" + std::to_string(broken.size()) +
+                                           " problem" + (broken.size() == 1 ? "" : "s") + ")")
+                  << (report && !broken.empty() ? "; report only, not enforced" : "") << "\n";
+    }
+    return broken.empty() || report ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,15 +291,18 @@ int main(int argc, char** argv)
         return Usage("no command");
     }
     const std::string command = args.front();
-    if (command != "check" && command != "solve") {
+    if (command != "check" && command != "solve" && command != "judge") {
         return Usage("unknown command \"" + command + "\"");
     }
     bool asJson = false;
+    bool report = false;
     std::filesystem::path assets = BRIMVALE_ASSET_DIR;
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
             asJson = true;
+        } else if (args[i] == "--report" && command == "judge") {
+            report = true;
         } else if (args[i] == "--assets") {
             if (i + 1 == args.size()) {
                 return Usage("--assets needs a folder");
@@ -232,7 +314,10 @@ int main(int argc, char** argv)
             paths.push_back(args[i]);
         }
     }
-    if (paths.empty()) {
+    if (command == "judge" && !paths.empty()) {
+        return Usage("judge takes the game's level list, not files (" + paths.front() + ")");
+    }
+    if (command != "judge" && paths.empty()) {
         return Usage("no level files or folders given");
     }
     std::vector<std::string> pathProblems;
@@ -245,6 +330,9 @@ int main(int argc, char** argv)
         // Without the game's run speeds no stop or run-through can be predicted.
         std::cerr << "brimvale-levels: the game's configuration cannot be read: " << e.what() << "\n";
         return 1;
+    }
+    if (command == "judge") {
+        return JudgeList(assets, timings, speeds, asJson, report);
     }
     return command == "check" ? Check(files, timings, speeds, asJson, pathProblems)
                               : SolveAll(files, assets, timings, speeds, asJson, pathProblems);
