@@ -6,7 +6,7 @@ parts with gaps or short shelves, sometimes a stair inside the tower, the hero o
 a walk along the tower (the intended win) whose enemies, items and traps get numbers that grow as
 he goes; the rest of the things are given numbers that tempt a careless player. Every candidate
 is then held to `brimvale-levels solve --json`, and only those it calls winnable, free of dead
-ends and losable are written out, with the tool's figures in `proposals.json`.
+ends and losable (with --puzzles: with an order trap, beating both naive players) are written out, with the tool's figures in `proposals.json`.
 
 Nothing here is shipped by itself: a designer reads a proposal, opens it in Tiled, renames it and
 copies it into assets/levels.
@@ -40,12 +40,15 @@ WEAPONS = {
     "Mace": {"Attacks": "Attack, Attack3", "ItemName": "Mace", "Name": "weapon_mace"},
     "Poison": {"Attacks": "AttackCast", "ItemName": "Poison", "Name": "weapon_poison"},
     "Pollaxe": {"Attacks": "AttackAxe, Attack3", "HasBlood": True, "ItemName": "Pollaxe", "Name": "weapon_pollaxe", "Range": 2.0},
+    "Shuriken": {"Attacks": "AttackThrow", "ItemName": "Shuriken", "Name": "weapon_shuriken", "Range": 3.0},
 }
+# Weapons that reach further than the hero's own 1.5 need things on a floor further apart.
+LONG_REACH = {"Pollaxe", "Shuriken"}
 WEAPON_NAMES = {
     "Sword": "sword", "Axe": "axe", "Blood": "blood_sword", "Claws": "claws", "Electric": "storm_staff",
     "Fire": "fire_staff", "Food": "meat", "Gloves": "gloves", "HolyWater": "holy_water", "Ice": "ice_staff",
     "Katana": "katana", "Key": "key", "Knife": "knife", "Mace": "mace", "Poison": "poison_staff",
-    "Pollaxe": "pollaxe",
+    "Pollaxe": "pollaxe", "Shuriken": "shuriken",
 }
 EQUIPMENT = {
     "Shield": ({"Name": "equipment_shield"}, "shield"),
@@ -154,24 +157,29 @@ class Map:
 
 
 def write_tiled(data, path):
-    """Writes a map the way Tiled 1.8 lays out its JSON, so that saving it from Tiled changes little."""
-    def emit(value, indent):
-        pad = " " * indent
+    """Writes a map the way Tiled 1.8 lays out its JSON, so that saving it from Tiled changes nothing."""
+    def scalar(value):
+        if isinstance(value, float) and value == int(value):
+            value = int(value)
+        return json.dumps(value, ensure_ascii=False)
+
+    def members(d, column):
+        return ",\n".join(" " * column + f'"{k}":' + emit(v, column) for k, v in d.items())
+
+    def emit(value, column):
         if isinstance(value, dict):
-            if not value:
-                return "{}"
-            items = [f'"{k}":{emit(v, indent + 8)}' for k, v in value.items()]
-            return "{\n" + pad + " " + (", \n" + pad + " ").join(items) + "\n" + pad + "}"
+            return "\n" + " " * (column + 3) + "{\n" + members(value, column + 4) + "\n" + " " * (column + 3) + "}"
         if isinstance(value, list):
             if not value:
                 return "[]"
-            if all(not isinstance(v, (dict, list)) for v in value):
-                return "[" + ", ".join(emit(v, indent) for v in value) + "]"
-            return "[\n" + pad + "        " + (", \n" + pad + "        ").join(emit(v, indent + 8) for v in value) + "]"
-        return json.dumps(value)
-    top = "{ " + ",\n ".join(f'"{k}":{emit(v, 8)}' for k, v in data.items()) + "\n}\n"
+            if all(isinstance(v, dict) for v in value):
+                pad = " " * (column + 7)
+                return "[\n" + ", \n".join(pad + "{\n" + members(v, column + 8) + "\n" + pad + "}" for v in value) + "]"
+            return "[" + ", ".join(scalar(v) for v in value) + "]"
+        return scalar(value)
+
     with open(path, "w") as f:
-        f.write(top)
+        f.write("{ " + members(data, 1)[1:] + "\n}")
 
 
 class Floor:
@@ -187,10 +195,10 @@ class Floor:
         return GROUND + STOREY * self.storey
 
 
-def lay_out_floors(rng, width, storeys, hero_storey):
+def lay_out_floors(rng, width, storeys, hero_storey, stairs):
     """Storeys of roads, some cut into parts or shortened into shelves, perhaps with a stair."""
     floors, stair = [], None
-    stair_storey = rng.randrange(storeys - 1) if storeys > 1 and width >= 11 and rng.random() < 0.35 else None
+    stair_storey = rng.randrange(storeys - 1) if storeys > 1 and width >= 11 and rng.random() < stairs else None
     for s in range(storeys):
         left, right = 0.5, width - 0.5
         if stair_storey is not None and s == stair_storey:
@@ -229,7 +237,7 @@ def lay_out_floors(rng, width, storeys, hero_storey):
 # Where the hero may rest after meeting a thing at x, for the ranges the proposals use: a jump from
 # there sweeps straight up or down, so nothing on another floor may stand near those spots.
 def rest_spots(x):
-    return [x - 0.8, x - 1.85, x - 1.55]
+    return [x - 0.8, x - 1.85, x - 1.55, x - 2.35, x - 3.35]
 
 
 def place_slots(rng, floors, spacing, strictness):
@@ -258,18 +266,21 @@ def place_slots(rng, floors, spacing, strictness):
     return slots
 
 
-def propose(rng, index):
+GOALS = ["Enemy"] * 5 + ["Princess", "Chest", "Tower", "KillAll"]
+
+
+def propose(rng, goals=GOALS, stairs=0.35):
     width = rng.choice([8, 10, 10, 12, 12])
     storeys = rng.choice([2, 3, 3, 4, 4, 5])
     hero_storey = rng.choice([0, 0, 0, storeys - 1, rng.randrange(storeys)])
-    floors, stair = lay_out_floors(rng, width, storeys, hero_storey)
+    floors, stair = lay_out_floors(rng, width, storeys, hero_storey, stairs)
     if not any(f.solid for f in floors):
         return None
-    spacing = 2.5
+    spacing = rng.choice([2.5, 2.5, 3.5])
     slots = place_slots(rng, floors, spacing, rng.choice([0.0, 0.5, 0.8]))
     if len(slots) < 4:
         return None
-    goal_kind = rng.choice(["Enemy"] * 5 + ["Princess", "Chest", "Tower", "KillAll"])
+    goal_kind = rng.choice(goals)
     # the intended win: a walk to the right, choosing a floor at each step
     power = rng.randint(1, 6)
     hero_power = power
@@ -288,10 +299,14 @@ def propose(rng, index):
         used.add(i)
         walk.append(i)
         x = slots[i][0]
-    if len(walk) < 3:
+    if len(walk) < 3 + (goal_kind in ("Princess", "Chest", "Tower")):
         return None
     roles = {}
     enemy_kinds = list(ENEMIES)
+    item_goal = goal_kind in ("Princess", "Chest", "Tower")
+    if item_goal:
+        # the goal ends the walk, and the fight before it is the one that must be won
+        roles[walk.pop()] = ("goal", 0)
     for step, i in enumerate(walk):
         last = step == len(walk) - 1
         r = rng.random()
@@ -346,10 +361,6 @@ def propose(rng, index):
             roles[i] = ("negative", -rng.randint(1, max(1, power // 2)))
 
     target = "KillAll" if goal_kind == "KillAll" else goal_kind
-    if goal_kind == "KillAll":
-        roles = {i: (("boss", v) if k == "boss" else ("enemy", v) if k == "negative" and False else (k, v))
-                 for i, (k, v) in roles.items()}
-    boss_slot = walk[-1]
     boss_type = rng.choice([k for k in enemy_kinds if k != "WolfGhost"])
     if goal_kind == "Enemy":
         target = boss_type
@@ -382,12 +393,12 @@ def propose(rng, index):
                     props["EnemyType"] = "Ghost"
                 else:
                     wolf_ghosts += 1
-                    name = rng.choice(list(WEAPONS))
+                    name = rng.choice([n for n in WEAPONS if spacing > 3 or n not in LONG_REACH])
                     props["Item"] = dict(WEAPONS[name], Damage=rng.randint(1, 4))
             name = ("shade_of_" if value < 0 else "") + ENEMIES[props["EnemyType"]]
             m.add("Enemy", name, x, f.y, **props)
         elif kind == "weapon":
-            name = rng.choice([n for n in WEAPONS if n not in ("Pollaxe",)])
+            name = rng.choice([n for n in WEAPONS if spacing > 3 or n not in LONG_REACH])
             m.add("Weapon", WEAPON_NAMES[name], x, f.y, Damage=value, **WEAPONS[name])
         elif kind == "multiplier":
             if rng.random() < 0.5:
@@ -403,13 +414,70 @@ def propose(rng, index):
             t = rng.choice(["Wall", "Wall", "Bomb", "Thorn", "Bow"])
             extra, name = TRAPS[t]
             m.add("Trap", name, x, f.y, Damage=value, **extra)
-    if goal_kind in ("Princess", "Chest", "Tower"):
-        x, f = slots[boss_slot]
-        if x + 2.0 > f.end - 0.3:
-            return None
-        kind = {"Princess": "Princess", "Chest": "Chest", "Tower": "Tower"}[goal_kind]
-        m.add(kind, goal_kind.lower(), x + 2.0, f.y)
+        elif kind == "goal":
+            m.add(goal_kind, goal_kind.lower(), x, f.y)
     return m
+
+
+def renumber(rng, data):
+    """A copy of a map with some of its numbers moved a little: a way to mend a level that plays
+    too kindly, keeping its layout. Returns the copy and how far it moved from the original."""
+    copy = json.loads(json.dumps(data))
+    moved = 0
+    for layer in copy["layers"]:
+        for o in layer.get("objects", []):
+            for prop in o.get("properties", []):
+                if prop["name"] != "Damage" or rng.random() < 0.6:
+                    continue
+                old = prop["value"]
+                step = rng.choice([-3, -2, -1, 1, 2, 3]) * max(1, abs(old) // 6)
+                new = old + step
+                if old != 0 and (new == 0 or (new > 0) != (old > 0)):
+                    continue
+                prop["value"] = new
+                moved += abs(step)
+    return copy, moved
+
+
+def judge(tool, paths):
+    """The tool's figures for every level that passes `check` (which `solve` does not hold them to)."""
+    run = subprocess.run([tool, "check", *paths], capture_output=True, text=True)
+    faulty = {line.split(": ", 1)[0] for line in run.stdout.splitlines() if ": " in line}
+    run = subprocess.run([tool, "solve", "--json", *paths], capture_output=True, text=True)
+    return [level for level in json.loads(run.stdout)["levels"] if level["file"] not in faulty]
+
+
+def is_puzzle(level):
+    return level["status"] in ("ok", "dead end") and not level.get("deadEnds") and level.get("win") is not None \
+        and bool(level.get("lose")) and level.get("orderTrap") is not None \
+        and level["greedy"]["result"] != "won" and level["nearest"]["result"] != "won"
+
+
+def mend(args):
+    """Proposes renumbered copies of a level that are puzzles, the least changed first."""
+    rng = random.Random(args.seed)
+    with open(args.mend) as f:
+        original = json.load(f)
+    base = os.path.splitext(os.path.basename(args.mend))[0]
+    found = []
+    with tempfile.TemporaryDirectory() as scratch:
+        variants = {}
+        for n in range(args.count):
+            data, moved = renumber(rng, original)
+            path = os.path.join(scratch, f"{base}_{n:05d}.tmj")
+            write_tiled(data, path)
+            variants[path] = (data, moved)
+        for level in judge(args.tool, list(variants)):
+            if is_puzzle(level):
+                found.append((variants[level["file"]][1], level["file"], level))
+        found.sort(key=lambda f: f[0])
+        for moved, path, level in found[:args.keep]:
+            os.replace(path, os.path.join(args.out, os.path.basename(path)))
+            print(f"{os.path.basename(path)}: moved {moved}, win {level['win']}, order trap {level['orderTrap']}")
+    if not found:
+        print(f"no renumbering of {args.mend} out of {args.count} is a puzzle", file=sys.stderr)
+        return 1
+    return 0
 
 
 def main():
@@ -418,13 +486,22 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--count", type=int, default=100, help="candidates to lay out")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--goal", action="append", choices=sorted(set(GOALS)),
+                        help="the kinds of goal to propose (again for more); every kind when left out")
+    parser.add_argument("--stairs", type=float, default=0.35, help="how often a tower has a stair inside")
+    parser.add_argument("--puzzles", action="store_true",
+                        help="keep only levels with an order trap that beat the greedy and the nearest player")
+    parser.add_argument("--mend", metavar="FILE", help="propose renumbered copies of this level instead")
+    parser.add_argument("--keep", type=int, default=3, help="with --mend: how many copies to keep")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if args.mend:
+        return mend(args)
     rng = random.Random(args.seed)
     with tempfile.TemporaryDirectory() as scratch:
         written = {}
         for n in range(args.count):
-            m = propose(rng, n)
+            m = propose(rng, args.goal or GOALS, args.stairs)
             if m is None:
                 continue
             path = os.path.join(scratch, f"candidate_{args.seed}_{n:05d}.tmj")
@@ -433,13 +510,17 @@ def main():
         if not written:
             print("no candidates", file=sys.stderr)
             return 1
-        run = subprocess.run([args.tool, "solve", "--json", *written], capture_output=True, text=True)
-        report = json.loads(run.stdout)
         kept = []
-        for level in report["levels"]:
-            if level["status"] not in ("ok", "dead end") or level.get("deadEnds") or not level.get("win") \
+        seen = set()
+        for level in judge(args.tool, list(written)):
+            if level["status"] not in ("ok", "dead end") or level.get("deadEnds") or level.get("win") is None \
                     or not level.get("lose"):
                 continue
+            if args.puzzles and not is_puzzle(level):
+                continue
+            if level["fingerprint"] in seen:
+                continue
+            seen.add(level["fingerprint"])
             name = os.path.basename(level["file"])
             os.replace(level["file"], os.path.join(args.out, name))
             level["file"] = name
