@@ -241,6 +241,10 @@ def rest_spots(x):
 
 
 def place_slots(rng, floors, spacing, strictness):
+    """Spots for things, `spacing` apart on a floor and clear of each other across floors; with
+    `strictness` (0 to 1) that share of neighbouring storeys also keeps jumps clear of them. A tower
+    kept wholly clear would hold only a few things, and the tool calls a jump that sweeps a thing
+    unsafe anyway, so a level only needs its own plans clear."""
     slots = []
     candidates = []
     for f in floors:
@@ -260,7 +264,7 @@ def place_slots(rng, floors, spacing, strictness):
                                                           and all(abs(r - x) >= 0.9 for r in rest_spots(sx))))
             if not ok:
                 break
-        if ok and all(abs(1.0 - x) >= 1.0 for _ in [0]):
+        if ok:
             slots.append((x, f))
     slots.sort(key=lambda s: s[0])
     return slots
