@@ -420,6 +420,9 @@ def propose(rng, goals=GOALS, stairs=0.35):
             m.add("Trap", name, x, f.y, Damage=value, **extra)
         elif kind == "goal":
             m.add(goal_kind, goal_kind.lower(), x, f.y)
+            if goal_kind == "Tower":
+                # the tower stands 3.6 tall: keep it clear of the roof on the map's top edge
+                m.height = max(m.height, f.y + 4.0)
     return m
 
 
