@@ -98,6 +98,7 @@ GameApp::GameApp(const LaunchOptions& options)
     scenes.assetDir = AssetDirectory(options);
     if (!options.level.empty()) {
         scenes.testLevel = options.level;
+        scenes.watchLevel = options.watchLevel;
     }
     scenes.skeletons = std::move(skeletons);
     RegisterScenes(*engine_, scenes);

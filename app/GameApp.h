@@ -29,6 +29,7 @@ struct LaunchOptions {
     int windowHeight = 960;
     bool fullscreen = false;
     std::filesystem::path level; // set: this one level file is played whatever the level index
+    bool watchLevel = false;     // with `level`: rebuilt each time its file is saved (LevelWatch)
 };
 
 // One run of the game: the player's store, the configuration, the engine and the services

@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     std::string level;
     cli.add_option("--level", level, "Play this one level file (.tmj) whatever the level index");
+    cli.add_flag("--watch", options.watchLevel,
+                 "With --level: rebuild the level each time its file is saved, and log the level tool's verdict");
     CLI11_PARSE(cli, argc, argv);
 
     engine::InitLogging();
@@ -93,6 +95,10 @@ int main(int argc, char** argv)
     options.dataDir = dataDir;
     options.assetDir = assetDir;
     options.level = level;
+    if (options.watchLevel && level.empty()) {
+        std::cerr << "--watch needs --level FILE: the level file to watch\n";
+        return 2;
+    }
     if (!level.empty()) {
         const std::filesystem::path levels =
             (assetDir.empty() ? std::filesystem::path(BRIMVALE_ASSET_DIR) : std::filesystem::path(assetDir)) / "levels";

@@ -15,6 +15,7 @@
 #include "game/level/loop/LevelCurrent.h"
 #include "game/level/loop/Target.h"
 #include "game/shell/data/Constants.h"
+#include "levelwatch/LevelWatch.h"
 #include "scenes/UiKit.h"
 
 namespace brimvale::app {
@@ -165,6 +166,9 @@ void BuildGame(Engine& engine, const SceneContext& context)
     Handle<Object> screen = engine.CreateObject("GameScreen");
     screen->AddComponent<game::LevelController>(assets);
     screen->AddComponent<game::GameController>(camera, particles, confetti);
+    if (context.watchLevel && context.testLevel) {
+        screen->AddComponent<LevelWatch>(assets.LevelFile(context.testLevel->string()), assets.AssetRoot);
+    }
 }
 
 } // namespace brimvale::app

@@ -17,6 +17,7 @@ struct SceneContext {
     std::function<float()> screenAspect;        // width / height of the screen now
     std::filesystem::path assetDir;             // empty: the assets the build was made from
     std::optional<std::filesystem::path> testLevel; // --level: the one level played
+    bool watchLevel = false;                        // --watch: rebuild it whenever its file is saved
     std::shared_ptr<engine::SkeletonDataCache> skeletons; // read once per run; null: per screen
 };
 

@@ -36,3 +36,9 @@ TEST(CommandLine, VersionIsPrintedOnStandardOutput)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.text, "brimvale " BRIMVALE_VERSION "\n");
 }
+
+TEST(CommandLine, WatchingNeedsALevelFile)
+{
+    const Output watch = RunGame("--headless --watch");
+    EXPECT_EQ(watch.status, 2);
+}

@@ -231,8 +231,10 @@ int JudgeList(const std::filesystem::path& assets, const TrapTimings& timings, c
     for (const std::string& line : listProblems) {
         std::cerr << "brimvale-levels: " << line << "\n";
     }
+    // A list that cannot be read is a broken setup, not a level short of the rules: it fails
+    // even in a report.
     if (!listProblems.empty()) {
-        return report ? 0 : 1;
+        return 1;
     }
     std::vector<ListedLevel> list;
     json levels = json::array();
