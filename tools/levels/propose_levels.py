@@ -487,10 +487,70 @@ def mend(args):
     return 0
 
 
+def world_y(data, o):
+    return (data["height"] * 50 - o["y"]) / 100
+
+
+def settle(data):
+    """Moves a map's contents so that its lowest floor is the ground (y 1) again and its top edge
+    3 above the highest floor (4 above a tower's foot), keeping every world position relative."""
+    floors = [o for layer in data["layers"] if layer["name"] == "Floors" for o in layer["objects"]]
+    ys = [world_y(data, o) for o in floors]
+    top = max([max(ys) + STOREY] + [world_y(data, o) + 4.0 for layer in data["layers"]
+                                      for o in layer["objects"] if o["type"] == "Tower"])
+    shift = min(ys) - GROUND
+    height = top - shift
+    for layer in data["layers"]:
+        for o in layer["objects"]:
+            o["y"] = round((height - (world_y(data, o) - shift)) * 100)
+    data["height"] = round(height * 2)
+
+
+def trim(args):
+    """Takes away the empty roads of a level, one at a time, as long as it stays a puzzle, so that
+    a tower is no taller than its play; a stair's roads and the hero's stay."""
+    with open(args.trim) as f:
+        data = json.load(f)
+    taken = set(args.taken or [])
+    removed = []
+    with tempfile.TemporaryDirectory() as scratch:
+        scratch_file = os.path.join(scratch, os.path.basename(args.trim))
+        progress = True
+        while progress:
+            progress = False
+            things = [(o["x"] / 100, world_y(data, o)) for layer in data["layers"]
+                      if layer["name"] not in ("Floors", "Tutorial", "Decorations") for o in layer["objects"]]
+            floors = [o for layer in data["layers"] if layer["name"] == "Floors" for o in layer["objects"]]
+            stairs = [o["x"] / 100 for o in floors if o["type"] == "Stair"]
+            for road in (o for o in floors if o["type"] == "Road"):
+                props = {p["name"]: p["value"] for p in road.get("properties", [])}
+                start, y = road["x"] / 100, world_y(data, road)
+                end = start + props.get("Tiles", DEFAULTS["Road"]["Tiles"])
+                if props.get("IsElementsStart") or any(abs(ty - y) < 0.01 and start - 0.01 <= tx <= end + 0.01
+                                                      for tx, ty in things):
+                    continue
+                if any(abs(x + 6 - start) < 0.01 or abs(x - end) < 0.01 for x in stairs):
+                    continue
+                candidate = json.loads(json.dumps(data))
+                for layer in candidate["layers"]:
+                    layer["objects"] = [o for o in layer["objects"] if o["id"] != road["id"]]
+                settle(candidate)
+                write_tiled(candidate, scratch_file)
+                levels = judge(args.tool, [scratch_file])
+                if levels and is_puzzle(levels[0]) and levels[0]["fingerprint"] not in taken:
+                    data, progress = candidate, True
+                    removed.append(f'{road["name"]} (object {road["id"]})')
+                    break
+    if removed:
+        write_tiled(data, args.trim)
+    print(f"{args.trim}: " + (", ".join(removed) + " taken away" if removed else "nothing to take away"))
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", default="build/brimvale-levels")
-    parser.add_argument("--out", required=True)
+    parser.add_argument("--out")
     parser.add_argument("--count", type=int, default=100, help="candidates to lay out")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--goal", action="append", choices=sorted(set(GOALS)),
@@ -500,7 +560,14 @@ def main():
                         help="keep only levels with an order trap that beat the greedy and the nearest player")
     parser.add_argument("--mend", metavar="FILE", help="propose renumbered copies of this level instead")
     parser.add_argument("--keep", type=int, default=3, help="with --mend: how many copies to keep")
+    parser.add_argument("--trim", metavar="FILE", help="take the empty roads away from this level, in place")
+    parser.add_argument("--taken", action="append", metavar="FINGERPRINT",
+                        help="with --trim: a fingerprint another level has already (again for more)")
     args = parser.parse_args()
+    if args.trim:
+        return trim(args)
+    if not args.out:
+        parser.error("--out is needed to propose or mend")
     os.makedirs(args.out, exist_ok=True)
     if args.mend:
         return mend(args)
