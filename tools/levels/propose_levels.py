@@ -103,7 +103,7 @@ def tiled_property(name, value):
     elif isinstance(value, int):
         kind = "int"
     elif isinstance(value, dict):
-        members = {k: (float(v) if k in FLOAT_PROPERTIES else v) for k, v in value.items()}
+        members = {k: (float(v) if k in FLOAT_PROPERTIES else v) for k, v in sorted(value.items())}
         return {"name": name, "propertytype": "CarriedItem", "type": "class", "value": members}
     else:
         kind = "string"
