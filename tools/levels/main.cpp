@@ -7,8 +7,8 @@
 //
 // PATH is a .tmj file or a folder of them. The exit code is 0 when every level is valid (check)
 // or valid and winnable, and for the levels the game lists free of dead ends (solve), 1
-// otherwise, 2 for a bad command line. judge holds the game's level list to its rules (0 when it
-// keeps them, or always with --report).
+// otherwise, 2 for a bad command line. judge holds the game's level list to its rules: 1 when an
+// entry breaks one (not with --report) or the list cannot be read.
 
 #include <filesystem>
 #include <iostream>
@@ -44,7 +44,7 @@ constexpr const char* UsageText =
     "  PATH   a .tmj file or a folder of them\n"
     "  --json        the report as JSON\n"
     "  --assets DIR  trap skeletons and the game's level list from DIR (default: the game's assets)\n"
-    "  --report      judge: print what breaks the rules, but exit 0\n"
+    "  --report      judge: print what breaks the rules without failing\n"
     "  -h, --help    this text\n"
     "exit code: 0 all valid (and winnable, for solve), 1 otherwise, 2 for a bad command line\n";
 
@@ -222,8 +222,8 @@ int SolveAll(const std::vector<std::filesystem::path>& files, const std::filesys
     return invalid + unwinnable + listedDeadEnds > 0 ? 1 : 0;
 }
 
-// The game's level list held to its rules. With `report` the verdict is printed but never fails:
-// the rules are then a target the list is working towards.
+// The game's level list held to its rules. With `report` a broken rule is printed but does not
+// fail: the rules are then a target the list is working towards.
 int JudgeList(const std::filesystem::path& assets, const TrapTimings& timings, const RunSpeeds& speeds, bool asJson, bool report)
 {
     std::vector<std::string> listProblems;
