@@ -18,8 +18,8 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallShell(install, config, audio, ShellPopupTemplates());
     game::InstallAds(install);
     game::InstallLevel(install);
-    game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
-    game::InstallDaily(install, DailyPopupTemplates());
+    game::InstallProgression(install, ProgressionPopupTemplates(skeletons));
+    game::InstallDaily(install, DailyPopupTemplates(std::move(skeletons)));
     game::InstallOnline(install, OnlinePopupTemplates());
     game::InstallEvent(install, EventPopupTemplates());
     game::InstallNotifications(install);

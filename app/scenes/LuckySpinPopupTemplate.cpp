@@ -161,9 +161,12 @@ std::vector<game::PopupTemplate> LuckySpinPopupTemplates()
     return {game::PopupTemplate::Of<game::LuckySpinPopup>("LuckySpinPopup", BuildLuckySpinPopup)};
 }
 
-std::vector<game::PopupTemplate> DailyPopupTemplates()
+std::vector<game::PopupTemplate> DailyPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
     std::vector<game::PopupTemplate> popups = DailyRewardPopupTemplates();
+    for (game::PopupTemplate& popup : QuestPopupTemplates(std::move(skeletons))) {
+        popups.push_back(std::move(popup));
+    }
     for (game::PopupTemplate& popup : LuckySpinPopupTemplates()) {
         popups.push_back(std::move(popup));
     }
