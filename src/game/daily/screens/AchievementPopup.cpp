@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
 #include "game/daily/achievements/Achievements.h"
 #include "game/daily/screens/AchievementDailyQuestPopup.h"
 #include "game/shell/ConfigController.h"
@@ -23,6 +24,10 @@ void AchievementPopup::Reset(engine::Handle<AchievementDailyQuestPopup> achievem
         return;
     }
     Util::Clear(*content);
+    // Each opening starts at the top of the list.
+    if (engine::Handle<engine::UiRect> rect = content->GetComponent<engine::UiRect>()) {
+        rect->SetAnchoredPosition({0, 0});
+    }
     const std::size_t count = achievements->All().size();
     for (std::size_t index = 0; index < count; ++index) {
         if (engine::Handle<AchievementItem> row = parts_.AchievementItemTemplate(*content, index)) {
