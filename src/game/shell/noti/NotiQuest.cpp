@@ -54,9 +54,6 @@ void NotiQuest::MoveOut()
 
 void NotiQuest::OnClick()
 {
-    if (leaving_) {
-        return;
-    }
     if (auto* popups = PopupController::Instance()) {
         popups->Show<AchievementDailyQuestPopup>();
     }
