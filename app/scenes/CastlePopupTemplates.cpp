@@ -9,6 +9,7 @@
 #include "game/progression/castles/WorldPopup.h"
 #include "game/progression/coins/CoinTotal.h"
 #include "game/shell/config/WorldType.h"
+#include "scenes/Badge.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -141,12 +142,15 @@ Handle<game::Popup> BuildWorldPopup(Object& parent)
     ui::CoinCounter(*root);
 
     auto later = std::make_shared<Handle<game::WorldPopup>>();
-    ui::RoundButton(*root, "WorldButton", "icons/worlds.svg", "Worlds", Place{{0, 1}, {0.5f, 1}, {150, -150}, {170, 170}},
-                    Later(later, &game::WorldPopup::OnClickWorldPopup));
+    Handle<game::ButtonCustom> worldButton =
+        ui::RoundButton(*root, "WorldButton", "icons/worlds.svg", "Worlds", Place{{0, 1}, {0.5f, 1}, {150, -150}, {170, 170}},
+                        Later(later, &game::WorldPopup::OnClickWorldPopup));
+    ui::Badge(worldButton->GetObject(), game::NotiType::World);
     Handle<game::ButtonCustom> build =
         ui::Button(*root, "BuildButton", "ui/button_green.svg", "Build", Place{{0.5f, 1}, {0.5f, 1}, {0, -150}, {460, 130}},
                    Later(later, &game::WorldPopup::OnClickBuildButton));
     SetLabelSize(build, 54);
+    ui::Badge(build->GetObject(), game::NotiType::Build);
     ui::RoundButton(*root, "ShopButton", "icons/shop.svg", "Shop", Place{{1, 1}, {0.5f, 1}, {-150, -150}, {170, 170}},
                     Later(later, &game::WorldPopup::OnClickShopButton));
 

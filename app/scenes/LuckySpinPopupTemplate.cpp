@@ -198,6 +198,9 @@ std::vector<game::PopupTemplate> LuckySpinPopupTemplates(std::shared_ptr<Skeleto
 std::vector<game::PopupTemplate> DailyPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
     std::vector<game::PopupTemplate> popups = DailyRewardPopupTemplates();
+    for (game::PopupTemplate& popup : QuestPopupTemplates(skeletons)) {
+        popups.push_back(std::move(popup));
+    }
     for (game::PopupTemplate& popup : LuckySpinPopupTemplates(std::move(skeletons))) {
         popups.push_back(std::move(popup));
     }

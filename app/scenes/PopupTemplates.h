@@ -15,12 +15,14 @@ std::vector<game::PopupTemplate> ShellPopupTemplates();       // settings, comin
 std::vector<game::PopupTemplate> ProgressionPopupTemplates( // win, lose, gift, congratulation, shop, castles, library
     std::shared_ptr<engine::SkeletonDataCache> skeletons); // the gift and congratulation's characters, the library's figures
 std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, login, leaderboard (OnlinePopupTemplates.cpp)
-std::vector<game::PopupTemplate> DailyPopupTemplates( // the daily reward calendar, the lucky spin
-    std::shared_ptr<engine::SkeletonDataCache> skeletons); // the wheel's figure
+std::vector<game::PopupTemplate> DailyPopupTemplates( // the daily reward calendar, the lucky spin, the quest screen
+    std::shared_ptr<engine::SkeletonDataCache> skeletons); // the wheel's figure, the hero of the milestone gift
 std::vector<game::PopupTemplate> DailyRewardPopupTemplates(); // the daily reward calendar (DailyRewardPopupTemplate.cpp)
 std::vector<game::PopupTemplate> EventPopupTemplates();       // the event screen and its top-100 gift (EventPopupTemplates.cpp)
 std::vector<game::PopupTemplate> LuckySpinPopupTemplates( // the lucky spin's wheel (LuckySpinPopupTemplate.cpp)
     std::shared_ptr<engine::SkeletonDataCache> skeletons);
+// The quest screen, its two tabs and the milestone gift (QuestPopupTemplates.cpp).
+std::vector<game::PopupTemplate> QuestPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include <optional>
+
 #include "engine/ui/Canvas.h"
 #include "game/daily/luckyspin/LuckySpinButton.h"
 #include "game/progression/coins/CoinTotal.h"
@@ -9,8 +11,10 @@
 #include "game/shell/screens/DebugButton.h"
 #include "game/shell/screens/HomeController.h"
 #include "game/shell/screens/LoadingController.h"
+#include "scenes/Badge.h"
 #include "scenes/ButtonColumn.h"
 #include "scenes/GameScreen.h"
+#include "scenes/QuestToastView.h"
 #include "scenes/SaveNoticeView.h"
 #include "scenes/UiKit.h"
 
@@ -40,6 +44,7 @@ void BuildManagers(Engine& engine, const SceneContext& context)
     managers->AddComponent<game::PopupController>(context.install->Popups(),
                                                   popupCanvas->GetComponent<engine::Canvas>(), context.screenAspect());
     BuildSaveNotice(engine, context.screenAspect());
+    BuildQuestToast(engine, context.screenAspect());
 }
 
 Handle<Object> Background(Engine& engine, const SceneContext& context, const std::string& art)
@@ -88,12 +93,13 @@ void BuildHome(Engine& engine, const SceneContext& context)
         const char* icon;
         const char* label;
         void (game::HomeController::*click)();
+        std::optional<game::NotiType> badge; // what its red dot stands for, if it has one
     };
     const Feature column[] = {
-        {"DailyRewardButton", "icons/daily_reward.svg", "Daily", &game::HomeController::OnClickDailyRewardButton},
-        {"QuestButton", "icons/quest.svg", "Quests", &game::HomeController::OnClickQuestButton},
-        {"EventButton", "icons/event.svg", "Event", &game::HomeController::OnClickHLWButton},
-        {"SocialButton", "icons/social.svg", "Group", &game::HomeController::OnClickFacebookButton},
+        {"DailyRewardButton", "icons/daily_reward.svg", "Daily", &game::HomeController::OnClickDailyRewardButton, game::NotiType::Daily},
+        {"QuestButton", "icons/quest.svg", "Quests", &game::HomeController::OnClickQuestButton, game::NotiType::AchievementDailyQuest},
+        {"EventButton", "icons/event.svg", "Event", &game::HomeController::OnClickHLWButton, game::NotiType::Halloween},
+        {"SocialButton", "icons/social.svg", "Group", &game::HomeController::OnClickFacebookButton, game::NotiType::Facebook},
     };
     Handle<ButtonColumn> stack = canvas->AddComponent<ButtonColumn>();
     stack->Top = 470;
@@ -101,6 +107,9 @@ void BuildHome(Engine& engine, const SceneContext& context)
     float top = stack->Top;
     for (const Feature& f : column) {
         auto button = ui::RoundButton(*canvas, f.name, f.icon, f.label, Place::TopLeft({40, top}, {170, 170}), on(f.click));
+        if (f.badge) {
+            ui::Badge(button->GetObject(), *f.badge);
+        }
         if (std::string(f.name) == "EventButton") {
             eventButton = button->GetObject().Self();
         }
@@ -111,6 +120,7 @@ void BuildHome(Engine& engine, const SceneContext& context)
     Handle<game::ButtonCustom> luckySpin = ui::RoundButton(*canvas, "LuckySpinButton", "icons/lucky_spin.svg", "Spin",
                                                            Place::TopRight({40, 470}, {170, 170}), {});
     Handle<game::LuckySpinButton> luckySpinButton = luckySpin->GetObject().AddComponent<game::LuckySpinButton>();
+    ui::Badge(luckySpin->GetObject(), game::NotiType::LuckySpin);
     luckySpin->onClick = [luckySpinButton] {
         if (luckySpinButton) {
             luckySpinButton->OnClick();
@@ -134,16 +144,19 @@ void BuildHome(Engine& engine, const SceneContext& context)
     ui::Button(*canvas, "PlayButton", "ui/button_green.svg", "PLAY", Place{{0.5f, 1}, {0.5f, 1}, {0, -330}, {600, 170}},
                on(&game::HomeController::OnClickStart));
     const Feature dock[] = {
-        {"ShopButton", "icons/shop.svg", "Shop", &game::HomeController::OnClickShopButton},
-        {"SkinButton", "icons/skin.svg", "Skins", &game::HomeController::OnClickSkinButton},
-        {"CastleButton", "icons/castle.svg", "Castle", &game::HomeController::OnClickCastleButton},
-        {"LibraryButton", "icons/library.svg", "Library", &game::HomeController::OnClickLibraryButton},
-        {"RankButton", "icons/rank.svg", "Rank", &game::HomeController::OnClickRankButton},
+        {"ShopButton", "icons/shop.svg", "Shop", &game::HomeController::OnClickShopButton, std::nullopt},
+        {"SkinButton", "icons/skin.svg", "Skins", &game::HomeController::OnClickSkinButton, game::NotiType::Skin},
+        {"CastleButton", "icons/castle.svg", "Castle", &game::HomeController::OnClickCastleButton, game::NotiType::Universe},
+        {"LibraryButton", "icons/library.svg", "Library", &game::HomeController::OnClickLibraryButton, std::nullopt},
+        {"RankButton", "icons/rank.svg", "Rank", &game::HomeController::OnClickRankButton, game::NotiType::Login},
     };
     float centre = 140;
     for (const Feature& f : dock) {
-        ui::RoundButton(*canvas, f.name, f.icon, f.label,
-                        Place{{0, 1}, {0.5f, 1}, {centre, -150}, {170, 170}}, on(f.click));
+        auto button = ui::RoundButton(*canvas, f.name, f.icon, f.label,
+                                      Place{{0, 1}, {0.5f, 1}, {centre, -150}, {170, 170}}, on(f.click));
+        if (f.badge) {
+            ui::Badge(button->GetObject(), *f.badge);
+        }
         centre += 200;
     }
     *homeHandle = canvas->AddComponent<game::HomeController>(eventButton);

@@ -135,20 +135,6 @@ TEST(Screens, TheUpdatePromptsBoxIsTickedWhileItRemindsAndUntickingStopsIt)
     }
 }
 
-TEST(Screens, ButtonsOfFeaturesStillToComeDoNothing)
-{
-    TempDir dir;
-    DriverProcess game(dir.Path());
-    game.Send({{"cmd", "step"}, {"seconds", 2.2}});
-    game.Send({{"cmd", "log"}});
-    for (const char* button : {"Canvas/SkinButton"}) {
-        ASSERT_TRUE(Click(game, button)["ok"]) << button;
-    }
-    EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array());
-    const json log = game.Send({{"cmd", "log"}});
-    EXPECT_EQ(log["sounds"].size(), 1u); // the click, and no popup opening
-}
-
 TEST(Screens, TestButtonSetsTheLevelWhenTheTestFlagIsOn)
 {
     TempDir dir;

@@ -1,5 +1,6 @@
 #include "game/daily/DailySetup.h"
 
+#include "game/daily/DailyBadges.h"
 #include "game/daily/DailyState.h"
 #include "game/daily/achievements/Achievements.h"
 #include "game/daily/luckyspin/LuckySpinSetup.h"
@@ -42,6 +43,8 @@ void InstallDaily(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     hooks.CommitAchievementCounters = OnInstance(&Achievements::UpdateNumberCurrent);
     hooks.DiscardAchievementCounters = OnInstance(&Achievements::ResetNumberTemp);
     hooks.CheckCompleteCastleAchievements = OnInstance(&Achievements::CheckCompleteCastle);
+
+    FillDailyBadges(hooks);
 
     install.AddState("dailyQuests", [] { return DailyQuestsState(); });
     install.AddState("achievements", [] { return AchievementsState(); });

@@ -1,5 +1,6 @@
 #include "game/progression/ProgressionSetup.h"
 
+#include "game/progression/ProgressionBadges.h"
 #include "game/progression/castles/UniverseReport.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/library/LibrarySetup.h"
@@ -16,6 +17,7 @@ void InstallProgression(SubsystemInstall& install, std::vector<PopupTemplate> po
     services.Hooks.ResetPrincessSkins = [] { SkinCollection::Reset(ConfigController::Princess()); };
     engine::Engine* engine = &services.Engine();
     services.Hooks.CoinsFlying = [engine] { return CoinGeneration::AnyFlying(*engine); };
+    FillProgressionBadges(services.Hooks);
     install.AddState("castles", [] { return UniverseReport(); });
     InstallLibrary(install);
     install.AddPopups(std::move(popups));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "game/shell/config/AchievementType.h"
 #include "game/shell/config/DailyQuestType.h"
+#include "game/shell/noti/NotiType.h"
 
 namespace brimvale::engine {
 class Object;
@@ -53,6 +55,9 @@ struct ShellHooks {
 
     // Whether coins (or another prize) are flying to their counter: the back key waits for them.
     std::function<bool()> CoinsFlying;
+
+    // Each menu badge's condition, by NotiType, filled by the feature the badge stands for.
+    std::array<std::function<bool()>, NotiTypeCount> HasNoti;
 
     // The configuration registry's reset on its first frame, in this order.
     std::function<void()> ResetHeroSkins;

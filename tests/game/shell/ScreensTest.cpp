@@ -1,9 +1,14 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/ShellFixture.h"
 #include "game/shell/SeasonalEvent.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/events/EventController.h"
+#include "game/shell/popups/CommingSoonPopup.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shell/screens/HomeController.h"
 #include "game/shell/screens/DebugPopup.h"
 #include "game/shell/screens/LoadingController.h"
 
@@ -31,6 +36,45 @@ TEST_F(ScreensTest, LoadingFillsForTwoSecondsThenOpensHomeAndKeepsTheIdentity)
     engine.CreateObject("LoadingAgain")->AddComponent<LoadingController>(engine::Handle<engine::Image>());
     engine.Frame(0.01);
     EXPECT_EQ(Data::CustomId(), id); // written once only
+}
+
+namespace brimvale::game {
+class ShopPopup; // named by its key only, as the home screen does
+}
+
+namespace {
+
+struct StandInPopup final : Popup {};
+
+template <class Key, class T>
+PopupTemplate Template(const std::string& name)
+{
+    return PopupTemplate::Of<Key>(name, [name](engine::Object& parent) -> engine::Handle<Popup> {
+        auto object = parent.CreateChild(name);
+        object->AddComponent<engine::Canvas>();
+        object->AddComponent<engine::CanvasGroup>();
+        return object->AddComponent<T>();
+    });
+}
+
+} // namespace
+
+// The skin screens are not installed here: their button tells the player they are coming.
+TEST_F(ScreensTest, AHomeButtonWhoseScreenIsNotBuiltShowsTheComingSoonNotice)
+{
+    auto canvas = engine.CreateObject("PopupCanvas")->AddComponent<engine::Canvas>();
+    auto popups = managers->AddComponent<PopupController>(
+        std::vector<PopupTemplate>{Template<CommingSoonPopup, CommingSoonPopup>("CommingSoonPopup"),
+                                   Template<ShopPopup, StandInPopup>("ShopPopup")},
+        canvas, 540.0f / 960.0f);
+    auto home = engine.CreateObject("Canvas")->AddComponent<HomeController>();
+    engine.Frame(0.01);
+
+    home->OnClickSkinButton();
+    EXPECT_EQ(popups->ShownNames(), std::vector<std::string>{"CommingSoonPopup"});
+    popups->HideAll();
+    home->OnClickShopButton();
+    EXPECT_EQ(popups->ShownNames(), std::vector<std::string>{"ShopPopup"});
 }
 
 class DebugPopupTest : public brimvale::testing::ShellTest {

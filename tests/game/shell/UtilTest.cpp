@@ -1,5 +1,7 @@
 #include "game/ShellFixture.h"
+#include "engine/ui/Text.h"
 #include "game/shell/Util.h"
+#include "game/shell/noti/CountdownBeforeNewDay.h"
 
 using namespace brimvale;
 using namespace brimvale::game;
@@ -54,4 +56,16 @@ TEST_F(UtilTest, NotInternetFollowsTheDevice)
     EXPECT_TRUE(Util::NotInternet());
     device.Reachable = true;
     EXPECT_FALSE(Util::NotInternet());
+}
+
+TEST_F(UtilTest, TheDaysCountdownLabelFillsEveryMarkOfItsPatternAndTicksEachSecond)
+{
+    engine.Wall().Set(engine::MakeLocalTime(2026, 6, 1, 18, 52, 49) + milliseconds(500));
+    auto text = engine.CreateObject("Countdown")->AddComponent<engine::Text>();
+    engine::Object& label = text->GetObject();
+    label.AddComponent<CountdownBeforeNewDay>(text, "Ends in {} ({})");
+    engine.Frame(0.01);
+    EXPECT_EQ(text->Content, "Ends in 05:07:09 (05:07:09)");
+    engine.Advance(1.0);
+    EXPECT_EQ(text->Content, "Ends in 05:07:08 (05:07:08)");
 }

@@ -46,7 +46,8 @@ const std::vector<const void*>& GamePopupTypes()
         PopupKey<WorldPopup>(), PopupKey<CastlePopup>(), PopupKey<WorldCollectPopup>(),
         PopupKey<LibraryPopup>(), PopupKey<LibraryItemInfoPopup>(),
         PopupKey<SkinHeroPopup>(), PopupKey<SkinPrincessPopup>(),
-        PopupKey<DailyQuestPopup>(), PopupKey<AchievementPopup>(), PopupKey<AchievementDailyQuestPopup>(),
+        // The quest screen's frame, then its two tabs drawn over it.
+        PopupKey<AchievementDailyQuestPopup>(), PopupKey<DailyQuestPopup>(), PopupKey<AchievementPopup>(),
         PopupKey<AchievementGiftPopup>(),
         PopupKey<DailyRewardPopup>(), PopupKey<LuckySpinPopup>(),
         PopupKey<RankPopup>(), PopupKey<HLWPopup>(), PopupKey<HLWRankPopup>(), PopupKey<HLWPopupGift>(),

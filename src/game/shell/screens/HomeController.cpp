@@ -5,7 +5,9 @@
 #include "game/shell/analytics/AnalyticController.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/data/Data.h"
+#include "game/shell/popups/CommingSoonPopup.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shell/popups/PopupTypes.h"
 #include "game/shell/sound/SettingPopup.h"
 #include "game/shell/sound/SoundController.h"
 
@@ -32,6 +34,21 @@ void ShowPopup()
     if (auto* popups = PopupController::Instance()) {
         popups->Show<T>();
     }
+}
+
+// A menu button whose feature has no screen yet tells the player it is on its way.
+template <class T>
+void ShowFeature()
+{
+    auto* popups = PopupController::Instance();
+    if (popups == nullptr) {
+        return;
+    }
+    if (popups->FindByName(std::string(PopupTypeName(PopupKey<T>()))) == nullptr) {
+        popups->Show<CommingSoonPopup>();
+        return;
+    }
+    popups->Show<T>();
 }
 
 template <class Hook, class... Args>
@@ -80,20 +97,20 @@ void HomeController::OnClickStart()
     GetEngine().LoadScene(std::string(Constants::GameScene));
 }
 
-void HomeController::OnClickSettingButton() { ShowPopup<SettingPopup>(); }
-void HomeController::OnClickShopButton() { ShowPopup<ShopPopup>(); }
-void HomeController::OnClickSkinButton() { ShowPopup<SkinHeroPopup>(); }
-void HomeController::OnClickCastleButton() { ShowPopup<WorldPopup>(); }
+void HomeController::OnClickSettingButton() { ShowFeature<SettingPopup>(); }
+void HomeController::OnClickShopButton() { ShowFeature<ShopPopup>(); }
+void HomeController::OnClickSkinButton() { ShowFeature<SkinHeroPopup>(); }
+void HomeController::OnClickCastleButton() { ShowFeature<WorldPopup>(); }
 
 void HomeController::OnClickDailyRewardButton()
 {
     AnalyticController::ClickDailyReward();
-    ShowPopup<DailyRewardPopup>();
+    ShowFeature<DailyRewardPopup>();
 }
 
-void HomeController::OnClickQuestButton() { ShowPopup<AchievementDailyQuestPopup>(); }
-void HomeController::OnClickLibraryButton() { ShowPopup<LibraryPopup>(); }
-void HomeController::OnClickFacebookButton() { ShowPopup<FacebookPopup>(); }
+void HomeController::OnClickQuestButton() { ShowFeature<AchievementDailyQuestPopup>(); }
+void HomeController::OnClickLibraryButton() { ShowFeature<LibraryPopup>(); }
+void HomeController::OnClickFacebookButton() { ShowFeature<FacebookPopup>(); }
 
 void HomeController::OnClickRankButton()
 {
@@ -106,6 +123,6 @@ void HomeController::OnClickRankButton()
     }
 }
 
-void HomeController::OnClickHLWButton() { ShowPopup<HLWPopup>(); }
+void HomeController::OnClickHLWButton() { ShowFeature<HLWPopup>(); }
 
 } // namespace brimvale::game

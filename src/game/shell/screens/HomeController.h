@@ -6,7 +6,7 @@
 namespace brimvale::game {
 
 // The home menu: on every arrival it runs its start-up checks in a fixed order, then waits for
-// the player to pick a feature. Buttons whose popups do not exist yet do nothing.
+// the player to pick a feature. A button whose screen is not built yet shows the coming-soon notice.
 class HomeController final : public Singleton<HomeController> {
 public:
     explicit HomeController(engine::Handle<engine::Object> halloweenButton = {})
