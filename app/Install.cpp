@@ -6,7 +6,9 @@
 #include "game/level/LevelSetup.h"
 #include "game/notifications/NotificationsSetup.h"
 #include "game/online/OnlineSetup.h"
+#include "game/online/SocialSetup.h"
 #include "game/progression/ProgressionSetup.h"
+#include "game/progression/skins/SkinsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "scenes/PopupTemplates.h"
 
@@ -18,9 +20,11 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallShell(install, config, audio, ShellPopupTemplates());
     game::InstallAds(install);
     game::InstallLevel(install);
-    game::InstallProgression(install, ProgressionPopupTemplates(std::move(skeletons)));
+    game::InstallProgression(install, ProgressionPopupTemplates(skeletons));
+    game::InstallSkins(install, SkinPopupTemplates(skeletons));
     game::InstallDaily(install, DailyPopupTemplates());
     game::InstallOnline(install, OnlinePopupTemplates());
+    game::InstallSocial(install, SocialPopupTemplates(skeletons));
     game::InstallEvent(install, EventPopupTemplates());
     game::InstallNotifications(install);
 }

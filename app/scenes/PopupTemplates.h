@@ -19,6 +19,10 @@ std::vector<game::PopupTemplate> DailyPopupTemplates();       // the daily rewar
 std::vector<game::PopupTemplate> DailyRewardPopupTemplates(); // the daily reward calendar (DailyRewardPopupTemplate.cpp)
 std::vector<game::PopupTemplate> EventPopupTemplates();       // the event screen and its top-100 gift (EventPopupTemplates.cpp)
 std::vector<game::PopupTemplate> LuckySpinPopupTemplates();   // the lucky spin's wheel (LuckySpinPopupTemplate.cpp)
+// The hero's and the princess's skin screens (SkinPopupTemplates.cpp).
+std::vector<game::PopupTemplate> SkinPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
+// The gift code and its reward, the social group, the rating prompt (SocialPopupTemplates.cpp).
+std::vector<game::PopupTemplate> SocialPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);
