@@ -20,11 +20,12 @@ using ui::Place;
 
 namespace {
 
-constexpr Vec2 TileSize{260, 318};
+constexpr Vec2 TileSize{260, 290};
 constexpr float TileGap = 20;
-constexpr float RowGap = 18;
+constexpr float RowGap = 16;
 constexpr int TilesPerRow = 3;
-constexpr Vec2 ListSize{TileSize.x * TilesPerRow + TileGap * (TilesPerRow - 1), 620};
+// Two whole rows show; the list ends above the panel's lip.
+constexpr Vec2 ListSize{TileSize.x * TilesPerRow + TileGap * (TilesPerRow - 1), 2 * (TileSize.y + RowGap)};
 constexpr Vec2 RouteButtonSize{228, 80};
 
 template <class P, class Method>
@@ -69,13 +70,18 @@ Handle<game::SkinItem> BuildTile(Object& row, std::size_t index, SkeletonDataCac
     game::SkinItem::Parts parts;
     // The frame of the tile previewed on the large character draws behind the card.
     Handle<Object> dock = ui::Element(*tile, "DockActive", Place::Centre({0, 0}, TileSize + Vec2{16, 16}));
-    dock->AddComponent<Image>("ui/library_card_active.svg")->RaycastTarget = false;
+    dock->AddComponent<Image>(Color::Hex(0xFFC21A), 38)->RaycastTarget = false;
     parts.DockActive = dock;
-    ui::Stretched(*tile, "Card")->AddComponent<Image>("ui/library_card.svg")->RaycastTarget = false;
-    Handle<Text> name = ui::Label(*tile, "Name", skin.Name, ui::OnButton(32), Place::TopCentre(12, {236, 46}));
+    // The card: an Ink rim around a cream face, the character standing on a soft well.
+    ui::Stretched(*tile, "Card")->AddComponent<Image>(ui::palette::Ink, 30)->RaycastTarget = false;
+    Handle<Object> face = ui::Element(*tile, "Face", Place::Centre({0, 0}, TileSize - Vec2{10, 10}));
+    face->AddComponent<Image>(Color::Hex(0xFFF6E2), 26)->RaycastTarget = false;
+    Handle<Object> well = ui::Element(*tile, "Well", Place::TopCentre(54, {224, 146}));
+    well->AddComponent<Image>(Color::Hex(0xF3DDB2), 22)->RaycastTarget = false;
+    Handle<Text> name = ui::Label(*tile, "Name", skin.Name, ui::OnPanel(32), Place::TopCentre(10, {236, 46}));
     name->MinSize = 22;
     parts.SkeletonGraphic =
-        ui::CharacterPreview(*tile, "SkeletonGraphic", Place::TopCentre(62, {150, 150}), skeletons, character);
+        ui::CharacterPreview(*tile, "SkeletonGraphic", Place::TopCentre(56, {140, 140}), skeletons, character);
 
     // The buttons call the tile, which is added once they exist: they go through its object.
     Handle<Object> self = tile->Self();
@@ -134,7 +140,7 @@ Screen BuildScreen(Object& panel, const std::shared_ptr<SkeletonDataCache>& skel
         preview->AddComponent<game::SkinCurrent>(type, figure);
     }
 
-    Handle<Object> list = ui::Element(panel, "List", Place::TopCentre(460, ListSize));
+    Handle<Object> list = ui::Element(panel, "List", Place::TopCentre(452, ListSize));
     Handle<ScrollList> scroll = list->AddComponent<ScrollList>();
     const std::size_t rows = (character.SkinDatas.size() + TilesPerRow - 1) / TilesPerRow;
     const float height = static_cast<float>(rows) * (TileSize.y + RowGap);

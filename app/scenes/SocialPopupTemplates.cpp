@@ -45,7 +45,7 @@ std::function<void()> CallsOn(Object& root, void (P::*method)())
     };
 }
 
-Handle<Text> Notice(Object& panel, const std::string& name, const std::string& text, float top, float height = 120)
+Handle<Text> Notice(Object& panel, const std::string& name, const std::string& text, float top, float height = 140)
 {
     Handle<Text> label = ui::Label(panel, name, text, ui::OnPanel(42), Place::TopCentre(top, {760, height}));
     label->Style.Wrap = true;
@@ -58,7 +58,7 @@ Handle<game::Popup> BuildGiftcodePopup(Object& parent)
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "GiftcodePopup", "Gift Code", true);
     Object& root = *frame.root;
     Object& panel = *frame.panel;
-    Notice(panel, "Notice", "Type your gift code to get a hero skin.", 120);
+    Notice(panel, "Notice", "Type your gift code to get a hero skin.", 135, 100);
 
     Handle<Object> box = ui::Element(panel, "Input", Place::TopCentre(250, {720, 120}));
     box->AddComponent<Image>("ui/input_field.svg");

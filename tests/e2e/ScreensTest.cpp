@@ -135,18 +135,13 @@ TEST(Screens, TheUpdatePromptsBoxIsTickedWhileItRemindsAndUntickingStopsIt)
     }
 }
 
-TEST(Screens, ButtonsOfFeaturesStillToComeDoNothing)
+TEST(Screens, TheSkinButtonOpensTheHeroSkinScreen)
 {
     TempDir dir;
     DriverProcess game(dir.Path());
     game.Send({{"cmd", "step"}, {"seconds", 2.2}});
-    game.Send({{"cmd", "log"}});
-    for (const char* button : {"Canvas/SkinButton"}) {
-        ASSERT_TRUE(Click(game, button)["ok"]) << button;
-    }
-    EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array());
-    const json log = game.Send({{"cmd", "log"}});
-    EXPECT_EQ(log["sounds"].size(), 1u); // the click, and no popup opening
+    ASSERT_TRUE(Click(game, "Canvas/SkinButton")["ok"]);
+    EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array({"SkinHeroPopup"}));
 }
 
 TEST(Screens, TestButtonSetsTheLevelWhenTheTestFlagIsOn)
