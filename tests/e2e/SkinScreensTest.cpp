@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ void ReachHome(DriverProcess& game)
 json ClickUnder(DriverProcess& game, const std::string& root, const std::string& name)
 {
     return game.Send({{"cmd", "click"}, {"under", root}, {"name", name}});
+}
+
+// Drags the hero screen's grid up by `pixels` of the 540 x 960 picture, as a finger does, from a
+// point near the bottom of the list's window.
+void ScrollGrid(DriverProcess& game, float pixels)
+{
+    ASSERT_TRUE(Active(game, HeroScreen + "/Panel/List"));
+    ASSERT_TRUE(game.Send({{"cmd", "drag"}, {"from", {270, 740}}, {"to", {270, 740 - pixels}}})["ok"]);
+    Step(game, 1);
+}
+
+void OpenHeroScreen(DriverProcess& game)
+{
+    ASSERT_TRUE(Click(game, "Canvas/SkinButton")["ok"]);
+    Step(game, 0.4);
 }
 
 } // namespace
@@ -99,5 +115,67 @@ TEST(SkinScreens, TheSocialGroupFromTheHomeScreenPaysFiveHundredCoinsOnce)
     EXPECT_FALSE(ClickUnder(game, group, "ClaimButton")["ok"]) << "no second reward";
     EXPECT_TRUE(Active(game, group + "/Panel/Background2"));
     EXPECT_EQ(State(game)["coins"], 500);
+    EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST(SkinScreens, TheVideoAndTheShareRoutesUnlockDownTheGrid)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    game.Send({{"cmd", "ads"}, {"fill", true}, {"loadSeconds", 0.2}});
+    ASSERT_NO_FATAL_FAILURE(WaitForLoadedVideo(game));
+    ASSERT_NO_FATAL_FAILURE(ReachHome(game));
+    ASSERT_NO_FATAL_FAILURE(OpenHeroScreen(game));
+    const std::string ninja = HeroScreen + "/Panel/List/Content/SkinRow2/SkinItem6";
+    EXPECT_FALSE(Click(game, ninja + "/ButtonAds")["ok"]) << "below the list's window until it scrolls";
+    ASSERT_NO_FATAL_FAILURE(ScrollGrid(game, 160));
+
+    ASSERT_TRUE(Click(game, ninja + "/ButtonAds")["ok"]);
+    Step(game, 0.1);
+    EXPECT_EQ(State(game)["player"]["skinHero"], "hero_default") << "nothing before the video is watched";
+    ASSERT_NO_FATAL_FAILURE(WatchVideo(game));
+    Step(game, 0.5);
+    EXPECT_EQ(State(game)["player"]["skinHero"], "hero_ninja");
+    EXPECT_TRUE(Active(game, ninja + "/UsedLabel"));
+
+    ASSERT_NO_FATAL_FAILURE(ScrollGrid(game, 160));
+    const std::string pharaoh = HeroScreen + "/Panel/List/Content/SkinRow3/SkinItem10";
+    ASSERT_TRUE(Click(game, pharaoh + "/ButtonFacebook")["ok"]);
+    Step(game, 0.1);
+    EXPECT_EQ(State(game)["player"]["skinHero"], "hero_pharaoh");
+    EXPECT_NE(game.Log().find("opening https://store.example/apps/brimvale in the browser"), std::string::npos)
+        << game.Log();
+    const json unlocked = State(game)["skins"]["heroUnlocked"];
+    EXPECT_EQ(unlocked, json::array({"hero_default", "hero_ninja", "hero_pharaoh"}));
+    const json analytics = game.Send({{"cmd", "log"}})["analytics"];
+    const std::vector<std::string> names = Names(analytics);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UNLOCK_SKIN_VIDEO"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UNLOCK_SKIN_FACEBOOK"), 1);
+    EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST(SkinScreens, TheGiftCodeTypedInLowerCaseUnlocksItsSkin)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+    ASSERT_NO_FATAL_FAILURE(ReachHome(game));
+    ASSERT_NO_FATAL_FAILURE(OpenHeroScreen(game));
+    ASSERT_NO_FATAL_FAILURE(ScrollGrid(game, 250));
+    ASSERT_NO_FATAL_FAILURE(ScrollGrid(game, 250));
+    ASSERT_TRUE(ClickUnder(game, HeroScreen, "ButtonGiftcode")["ok"]);
+    Step(game, 0.4);
+    const std::string code = "PopupCanvas/GiftcodePopup/Panel/";
+    EXPECT_FALSE(Click(game, code + "UseButton")["ok"]) << "covered while the input is short";
+    ASSERT_TRUE(Click(game, code + "Input")["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "type"}, {"text", "brimvale777"}})["ok"]);
+    EXPECT_EQ(Find(game, code + "Input")["text"], "BRIMVALE777");
+    ASSERT_TRUE(Click(game, code + "UseButton")["ok"]);
+    Step(game, 0.4);
+    ASSERT_TRUE(Click(game, "PopupCanvas/GiftcodeGiftPopup/Panel/ClaimButton")["ok"]);
+    Step(game, 0.4);
+    const json state = State(game);
+    EXPECT_EQ(state["player"]["skinHero"], "hero_golden");
+    EXPECT_EQ(state["popups"], json::array({"SkinHeroPopup"}));
+    EXPECT_TRUE(Active(game, HeroScreen + "/Panel/List/Content/SkinRow4/SkinItem14/UsedLabel"));
     EXPECT_EQ(game.Quit(), 0);
 }
