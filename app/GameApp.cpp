@@ -78,8 +78,10 @@ GameApp::GameApp(const LaunchOptions& options)
 
     services_ = std::make_unique<game::GameServices>(*engine_, *store_, *device_);
     services_->Log.Recording = options.driver; // the driver is its only reader
-    social_ = std::make_unique<platform::DesktopSocialNetwork>();
+    social_ = std::make_unique<platform::DesktopSocialNetwork>(*device_);
     services_->Social = social_.get();
+    review_ = std::make_unique<platform::DesktopStoreReview>();
+    services_->Review = review_.get();
     services_->Settings = platform::Settings::Load(AssetDirectory(options) / "settings.json");
     // The picker lists every country of the packaged data, not a list typed by hand.
     config_.country = game::LoadPackagedCountries(

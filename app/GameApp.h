@@ -13,6 +13,7 @@
 #include "game/shell/SubsystemInstall.h"
 #include "game/shell/config/ConfigAssets.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/review/StoreReview.h"
 #include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<platform::DeviceInfo> device_;
     game::ConfigAssets config_;
     std::unique_ptr<platform::SocialNetwork> social_;
+    std::unique_ptr<platform::StoreReview> review_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::Presentation> presentation_;
     std::unique_ptr<game::GameServices> services_;

@@ -6,7 +6,9 @@
 #include "game/level/LevelSetup.h"
 #include "game/notifications/NotificationsSetup.h"
 #include "game/online/OnlineSetup.h"
+#include "game/online/SocialSetup.h"
 #include "game/progression/ProgressionSetup.h"
+#include "game/progression/skins/SkinsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "scenes/PopupTemplates.h"
 
@@ -19,8 +21,10 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallAds(install);
     game::InstallLevel(install);
     game::InstallProgression(install, ProgressionPopupTemplates(skeletons));
-    game::InstallDaily(install, DailyPopupTemplates(std::move(skeletons)));
+    game::InstallSkins(install, SkinPopupTemplates(skeletons));
+    game::InstallDaily(install, DailyPopupTemplates(skeletons));
     game::InstallOnline(install, OnlinePopupTemplates());
+    game::InstallSocial(install, SocialPopupTemplates(skeletons));
     game::InstallEvent(install, EventPopupTemplates());
     game::InstallNotifications(install);
 }

@@ -75,6 +75,43 @@ void Tap(Driver& driver, const json& command, json& answer)
     answer["at"] = json::array({at.x, at.y});
 }
 
+// A finger pressed at `from`, moved to `to` over a quarter of a second and held there a moment
+// before it lifts, so a list follows it and does not glide on.
+void Drag(Driver& driver, const json& command, json& answer)
+{
+    if (!command.contains("from") || !command.contains("to")) {
+        throw DriverError("drag needs \"from\": [x, y] and \"to\": [x, y] in pixels");
+    }
+    const engine::Vec2 from = ReadPoint(command["from"], "from");
+    const engine::Vec2 to = ReadPoint(command["to"], "to");
+    const engine::Vec2 size = driver.App().Presentation().Screen().ScreenSize();
+    for (const engine::Vec2& at : {from, to}) {
+        if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) {
+            throw DriverError("a drag point is outside the " + std::to_string(static_cast<int>(size.x)) + "x" +
+                              std::to_string(static_cast<int>(size.y)) + " picture");
+        }
+    }
+    GameApp& app = driver.App();
+    engine::SdlInput& input = app.Presentation().Input();
+    constexpr int MovingFrames = 15;
+    constexpr int HoldingFrames = 10;
+    input.InjectMove(from);
+    input.InjectPointerDown(from);
+    app.Engine().Frame(1.0 / 60.0);
+    for (int k = 1; k <= MovingFrames; ++k) {
+        const float t = static_cast<float>(k) / MovingFrames;
+        input.InjectMove(from + (to - from) * t);
+        app.Engine().Frame(1.0 / 60.0);
+    }
+    for (int k = 0; k < HoldingFrames; ++k) {
+        app.Engine().Frame(1.0 / 60.0);
+    }
+    input.InjectPointerUp(to);
+    app.Engine().Frame(1.0 / 60.0);
+    answer["from"] = json::array({from.x, from.y});
+    answer["to"] = json::array({to.x, to.y});
+}
+
 void Screenshot(Driver& driver, const json& command, json& answer)
 {
     const std::string file = RequireString(command, "file");
@@ -115,6 +152,7 @@ void RegisterScreenCommands(Driver& driver)
     Driver* d = &driver;
     driver.Register("click", [d](const json& c, json& a) { Click(*d, c, a); });
     driver.Register("tap", [d](const json& c, json& a) { Tap(*d, c, a); });
+    driver.Register("drag", [d](const json& c, json& a) { Drag(*d, c, a); });
     driver.Register("screenshot", [d](const json& c, json& a) { Screenshot(*d, c, a); });
     driver.Register("type", [d](const json& c, json& a) { Typing(*d, c, a); });
     driver.Register("back", [d](const json& c, json& a) { Back(*d, c, a); });

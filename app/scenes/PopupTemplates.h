@@ -23,6 +23,10 @@ std::vector<game::PopupTemplate> LuckySpinPopupTemplates( // the lucky spin's wh
     std::shared_ptr<engine::SkeletonDataCache> skeletons);
 // The quest screen, its two tabs and the milestone gift (QuestPopupTemplates.cpp).
 std::vector<game::PopupTemplate> QuestPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
+// The hero's and the princess's skin screens (SkinPopupTemplates.cpp).
+std::vector<game::PopupTemplate> SkinPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
+// The gift code and its reward, the social group, the rating prompt (SocialPopupTemplates.cpp).
+std::vector<game::PopupTemplate> SocialPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 
 // The update prompt's builder (UpdatePopupTemplate.cpp).
 engine::Handle<game::Popup> BuildUpdatePopup(engine::Object& parent);

@@ -19,9 +19,6 @@ namespace {
 // The popups of features not built yet: the game shows them by type and nothing happens. A
 // feature that installs its popup takes it off this list.
 const std::set<std::string> PopupsOfFeaturesToCome = {
-    "SkinHeroPopup",    "SkinPrincessPopup",
-    "FacebookPopup",     "GiftcodePopup",              "GiftcodeGiftPopup",
-    "RatingPopup",
 };
 
 std::string Join(const std::vector<std::string>& names)

@@ -135,6 +135,15 @@ TEST(Screens, TheUpdatePromptsBoxIsTickedWhileItRemindsAndUntickingStopsIt)
     }
 }
 
+TEST(Screens, TheSkinButtonOpensTheHeroSkinScreen)
+{
+    TempDir dir;
+    DriverProcess game(dir.Path());
+    game.Send({{"cmd", "step"}, {"seconds", 2.2}});
+    ASSERT_TRUE(Click(game, "Canvas/SkinButton")["ok"]);
+    EXPECT_EQ(game.Send({{"cmd", "state"}})["popups"], json::array({"SkinHeroPopup"}));
+}
+
 TEST(Screens, TestButtonSetsTheLevelWhenTheTestFlagIsOn)
 {
     TempDir dir;

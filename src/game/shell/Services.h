@@ -13,6 +13,7 @@
 #include "game/shell/config/ConfigAssets.h"
 #include "game/shell/events/EventHub.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/review/StoreReview.h"
 #include "platform/settings/Settings.h"
 #include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
@@ -79,6 +80,8 @@ public:
     platform::Settings Settings;
     // The social network's SDK; none in runs that have no use for it.
     platform::SocialNetwork* Social = nullptr;
+    // The store's in-app review; none: the rating prompt opens the store page.
+    platform::StoreReview* Review = nullptr;
     // The outside services of ads, analytics and remote values; none in runs that have no use
     // for them (the facades then only keep the activity log).
     platform::AnalyticsService* Analytics = nullptr;

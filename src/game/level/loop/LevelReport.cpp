@@ -87,7 +87,10 @@ json HeroReport()
         const Item* weapon = worn != nullptr ? worn->WeaponItem.Get() : nullptr;
         const HeroAttack* attack = hero->HeroAttack.Get();
         const engine::BoxCollider2D* reach = attack != nullptr ? attack->BoxCollider2D.Get() : nullptr;
+        const engine::SkeletonAnimation* skeleton = hero->SkeletonAnimation.Get();
+        const engine::Skin* skin = skeleton != nullptr ? skeleton->GetSkeleton().CurrentSkin() : nullptr;
         return {{"state", HeroStateName(hero->HeroState)},
+                          {"skin", skin != nullptr ? skin->Name() : ""},
                           {"power", hero->Damage},
                           {"anim", anim != nullptr ? AnimTypeName(anim->AnimTypeCurrent) : "Idle"},
                           {"position", Position(hero->GetObject())},
