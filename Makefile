@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libbox2d-dev libtweeny-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev \
 	libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	tiled libpqxx-dev libssl-dev postgresql iso-codes famfamfam-flag-png libnotify-dev \
-	libjs-d3 chromium chromium-driver
+	libjs-d3 chromium chromium-driver python3
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
