@@ -53,6 +53,7 @@ struct Server {
                                             "127.0.0.1", 0, 2);
         client = std::make_unique<httplib::Client>("127.0.0.1", serving->Port());
         client->set_keep_alive(true);
+        client->set_tcp_nodelay(true); // else each request waits out a delayed acknowledgement
         const auto login = client->Post("/v1/login", R"({"titleId":"FUZZ","customId":"fuzzer","createAccount":true})",
                                         "application/json");
         if (!login || login->status != 200) {

@@ -78,15 +78,16 @@ void Data::SetIndexLevelCurrent(std::int32_t value)
     Services().Events.LevelCurrentChanged.Raise();
 }
 
-// A wallet edited beyond MaxCoinTotal reads as full, so that adding a prize cannot overflow.
+// A wallet edited beyond MaxCoinTotal either way reads as held to it, so that adding a prize or
+// paying a price cannot overflow.
 std::int32_t Data::CoinTotal()
 {
-    return std::min(GetInt(Constants::COIN_TOTAL, 0), MaxCoinTotal);
+    return std::clamp(GetInt(Constants::COIN_TOTAL, 0), -MaxCoinTotal, MaxCoinTotal);
 }
 
 void Data::SetCoinTotal(std::int32_t value)
 {
-    SetInt(Constants::COIN_TOTAL, std::min(value, MaxCoinTotal));
+    SetInt(Constants::COIN_TOTAL, std::clamp(value, -MaxCoinTotal, MaxCoinTotal));
     Services().Events.CoinTotalChanged.Raise();
 }
 
