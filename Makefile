@@ -1,9 +1,13 @@
 # Brimvale: `make play` builds and starts the game, `make test` builds and runs every test,
-# `make serve` starts the backend server on a local SQLite file.
+# `make serve` starts the backend server on a local SQLite file, `make fuzz` fuzzes every parser
+# that takes outside input for FUZZ_SECONDS each (docs/reliability.md).
 # Both install the Debian packages they need first (through sudo when not root).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS_SCALE ?= 1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS       ?=
 
@@ -12,11 +16,12 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libbox2d-dev libtweeny-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev \
 	libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	tiled libpqxx-dev libssl-dev postgresql iso-codes famfamfam-flag-png libnotify-dev \
-	libjs-d3 chromium chromium-driver python3
+	libjs-d3 chromium chromium-driver python3 \
+	clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: play display test deps build build-asan bench serve clean
+.PHONY: play display test deps build build-asan build-fuzz fuzz bench serve clean
 
 display:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! printf ' %s ' $(ARGS) | grep -q -- ' --headless '; then \
@@ -48,17 +53,29 @@ build: deps $(BUILD)/build.ninja
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The fuzz targets (fuzz/): a build of their own with clang and libFuzzer.
+$(FUZZ_BUILD)/build.ninja: fuzz/CMakeLists.txt
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+
+build-fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target for FUZZ_SECONDS; what it learns stays in fuzz/corpus/, a crash in fuzz/crashes/.
+fuzz: build-fuzz
+	BUILD=$(CURDIR)/$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh fuzz
+
 # Builds the game alone (not the tests) and starts it. Without a display the window would open
 # nowhere, so it stops and says how to run without one.
 play: display deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target brimvale
 	./$(BUILD)/brimvale $(ARGS)
 
-test: build build-asan
+test: build build-asan build-fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
+	BUILD=$(CURDIR)/$(FUZZ_BUILD) RUNS_SCALE=$(FUZZ_RUNS_SCALE) fuzz/run.sh check
 
 # The backend on a local SQLite file (docs/backend.md); TITLE and SERVE_DB/SERVE_LISTEN are settings.
 TITLE        ?= LOCALDEV
@@ -73,4 +90,4 @@ bench: build
 	./$(BUILD)/brimvale_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

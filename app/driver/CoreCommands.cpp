@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "GameApp.h"
 #include "driver/Driver.h"
@@ -67,12 +66,7 @@ void Set(Driver& driver, const json& command, json& answer)
     }
     platform::KeyValueStore& store = driver.App().Store();
     if (hasInt) {
-        const json& value = command["int"];
-        if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-            value.get<long long>() > std::numeric_limits<std::int32_t>::max()) {
-            throw DriverError("\"int\" must be a 32-bit whole number");
-        }
-        store.SetInt(key, value.get<std::int32_t>());
+        store.SetInt(key, RequireInt32(command, "int"));
     } else {
         const json& value = command["string"];
         if (!value.is_string()) {
@@ -89,13 +83,9 @@ void Set(Driver& driver, const json& command, json& answer)
 
 void Clock(Driver& driver, const json& command, json& answer)
 {
-    const std::string text = RequireString(command, "now");
-    const auto now = engine::ParseIsoLocalTime(text);
-    if (!now) {
-        throw DriverError("\"now\" must be a local time YYYY-MM-DDTHH:MM:SS, got \"" + text + "\"");
-    }
-    driver.App().Engine().Wall().Set(*now);
-    answer["now"] = engine::FormatIsoLocalTime(*now);
+    const engine::LocalTime now = RequireLocalTime(command, "now");
+    driver.App().Engine().Wall().Set(now);
+    answer["now"] = engine::FormatIsoLocalTime(now);
 }
 
 void Load(Driver& driver, const json& command, json& answer)

@@ -24,22 +24,14 @@ bool Driver::HandleLine(const std::string& line, std::string& answerText)
 {
     json answer = json::object();
     try {
-        const json command = json::parse(line);
-        if (!command.is_object()) {
-            throw DriverError("a command is a JSON object");
-        }
+        const json command = ReadCommand(line);
         const auto cmd = command.find("cmd");
-        if (cmd == command.end() || !cmd->is_string()) {
-            throw DriverError("the command has no \"cmd\" string");
-        }
         const auto handler = handlers_.find(cmd->get<std::string>());
         if (handler == handlers_.end()) {
             throw DriverError("unknown command \"" + cmd->get<std::string>() + "\"");
         }
         answer["ok"] = true;
         handler->second(command, answer);
-    } catch (const json::parse_error& e) {
-        answer = {{"ok", false}, {"error", std::string("not JSON: ") + e.what()}};
     } catch (const DriverError& e) {
         answer = {{"ok", false}, {"error", e.what()}};
     } catch (const std::exception& e) {
@@ -63,33 +55,6 @@ void Driver::Run(std::istream& in, std::ostream& out)
         out << answer << '\n';
         out.flush();
     }
-}
-
-const json& RequireField(const json& command, const char* field)
-{
-    const auto it = command.find(field);
-    if (it == command.end()) {
-        throw DriverError(std::string("missing argument \"") + field + "\"");
-    }
-    return *it;
-}
-
-std::string RequireString(const json& command, const char* field)
-{
-    const json& value = RequireField(command, field);
-    if (!value.is_string()) {
-        throw DriverError(std::string("argument \"") + field + "\" must be a string");
-    }
-    return value.get<std::string>();
-}
-
-double RequireNumber(const json& command, const char* field)
-{
-    const json& value = RequireField(command, field);
-    if (!value.is_number()) {
-        throw DriverError(std::string("argument \"") + field + "\" must be a number");
-    }
-    return value.get<double>();
 }
 
 namespace {

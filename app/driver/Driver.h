@@ -12,16 +12,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
+#include "driver/DriverLine.h"
 
 namespace brimvale::app {
 
 class GameApp;
 
-// A command that cannot be carried out; its message becomes the answer's "error".
-class DriverError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The automation driver: one JSON command per line in, exactly one JSON answer per line out,
 // in order. Every answer carries "ok"; a failed one carries "error" and changed nothing.
@@ -56,10 +52,6 @@ private:
     bool quit_ = false;
 };
 
-// Helpers for handlers: typed arguments with clear messages.
-const nlohmann::json& RequireField(const nlohmann::json& command, const char* field);
-std::string RequireString(const nlohmann::json& command, const char* field);
-double RequireNumber(const nlohmann::json& command, const char* field);
 
 // The object a command names: by {"path": "Root/Child"}, or by {"under": ROOT, "name": NAME},
 // the first object of that name active in the hierarchy under ROOT, depth first. Null when there

@@ -55,11 +55,7 @@ engine::Vec2 LevelTapPoint(Driver& driver, const json& command)
 {
     engine::Vec2 world;
     if (command.contains("target")) {
-        const json& id = command["target"];
-        if (!id.is_number_integer()) {
-            throw DriverError("\"target\" must be the id of a level object");
-        }
-        world = TargetPoint(id.get<std::int32_t>());
+        world = TargetPoint(RequireInt32(command, "target"));
     } else {
         const json& value = command["world"];
         if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
@@ -29,24 +33,37 @@ TEST(Driver, BadLinesAreAnsweredAndChangeNothing)
 {
     TempDir dir;
     DriverProcess game(dir.Path());
-    const std::vector<std::string> bad{
-        "this is not json",
-        R"([1,2,3])",
-        R"({"cmd":"fly"})",
-        R"({"cmd":"step"})",
-        R"({"cmd":"step","seconds":"ten"})",
-        R"({"cmd":"step","seconds":-1})",
-        R"({"cmd":"set","key":"COIN_TOTAL","int":1.5})",
-        R"({"cmd":"set","key":"COIN_TOTAL","int":4294967296})",
-        R"({"cmd":"set","key":"COIN_TOTAL","int":1,"string":"x"})",
-        R"({"cmd":"get","key":"COIN_TOTAL","type":"float"})",
-        R"({"cmd":"clock","now":"tomorrow"})",
-        R"({"cmd":"load","scene":"CreditsScene"})",
+    // Each bad line and the start of its error; an empty one asks only for some error.
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"this is not json", "not JSON: "},
+        {R"([1,2,3])", "a command is a JSON object"},
+        {R"({"cmd":"fly"})", ""},
+        {R"({"cmd":"step"})", ""},
+        {R"({"cmd":"step","seconds":"ten"})", ""},
+        {R"({"cmd":"step","seconds":-1})", ""},
+        {R"({"cmd":"step","seconds":1e400})", "not JSON: [json.exception.out_of_range.406] number overflow"},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":1.5})", "\"int\" must be a 32-bit whole number, got 1.5"},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":4294967296})", ""},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":18446744073709551615})",
+         "\"int\" must be a 32-bit whole number, got 18446744073709551615"},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":-2147483649})",
+         "\"int\" must be a 32-bit whole number, got -2147483649"},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":1,"string":"x"})", ""},
+        {R"({"cmd":"set","key":"COIN_TOTAL","int":7,"cmd":"quit"})", "the key \"cmd\" appears twice in the command"},
+        {R"({"cmd":"get","key":"COIN_TOTAL","type":"float"})", ""},
+        {R"({"cmd":"clock","now":"tomorrow"})", ""},
+        {R"({"cmd":"clock","now":" 2027-01-01T09:30:00"})",
+         "\"now\" must be a local time YYYY-MM-DDTHH:MM:SS, got \" 2027-01-01T09:30:00\""},
+        {R"({"cmd":"clock","now":"2027-1-1T9:30:00"})", "\"now\" must be a local time YYYY-MM-DDTHH:MM:SS"},
+        {R"({"cmd":"state","deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "the command nests more than 64 deep"},
+        {R"({"cmd":"load","scene":"CreditsScene"})", ""},
     };
-    for (const auto& line : bad) {
+    for (const auto& [line, error] : bad) {
         const json answer = game.SendRaw(line);
-        EXPECT_EQ(answer["ok"], false) << line;
-        EXPECT_TRUE(answer["error"].is_string()) << line;
+        EXPECT_EQ(answer["ok"], false) << line.substr(0, 80);
+        ASSERT_TRUE(answer["error"].is_string()) << line.substr(0, 80);
+        EXPECT_EQ(answer["error"].get<std::string>().rfind(error, 0), 0u) << answer["error"];
     }
     const json state = game.Send({{"cmd", "state"}});
     EXPECT_EQ(state["coins"], 0);

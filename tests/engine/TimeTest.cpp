@@ -85,7 +85,10 @@ TEST(WallClock, IsoTextRoundTripsAndRejectsNonsense)
 {
     EXPECT_EQ(FormatIsoLocalTime(*ParseIsoLocalTime("2024-02-29T07:08:09")), "2024-02-29T07:08:09");
     for (const char* bad : {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01T24:00:00",
-                            "2024-01-01 10:00:00", "2024-01-01T10:00:00Z"}) {
+                            "2024-01-01 10:00:00", "2024-01-01T10:00:00Z",
+                            // Only the exact form: no signs, spaces or missing digits where scanf would take them.
+                            " 2024-01-01T10:00:00", "+024-01-01T10:00:00", "2024-1-01T10:00:00", "2024-01-01T1:00:00",
+                            "2024-01-01T10:00:0", "2024-01-01T10:-1:00", "02024-01-01T10:00:00"}) {
         EXPECT_FALSE(ParseIsoLocalTime(bad)) << bad;
     }
 }

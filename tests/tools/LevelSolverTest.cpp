@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level/combat/PowerArithmetic.h"
 #include "game/level/format/LevelFile.h"
 #include "lib/Checker.h"
 #include "lib/Solver.h"
@@ -73,6 +74,19 @@ TEST(LevelSolver, ReplayingAPlanEndsAsTheSearchSaid)
     EXPECT_EQ(played[0].Next.Power, 5);
     EXPECT_FLOAT_EQ(played[0].Next.Y, 4.0f); // on the floor above, where the sword was
     EXPECT_EQ(played[1].Result, Outcome::Won);
+}
+
+// Two hundredfold shields on a hero of the largest authored power would carry him past 32 bits;
+// the model holds him at the game's MaxPower, so the wall after still takes its share, as in play.
+TEST(LevelSolver, PowersBeyondThirtyTwoBitsAreHeldAtTheMaximum)
+{
+    const LevelModel level = Load("hundredfold_twice.tmj");
+    const std::vector<TapResult> played = ReplayPlan(level, {4, 7, 5, 5});
+    ASSERT_EQ(played.size(), 4u);
+    EXPECT_EQ(played[0].Next.Power, 100000000);
+    EXPECT_EQ(played[1].Next.Power, MaxPower);
+    EXPECT_EQ(played[3].Result, Outcome::Won);
+    EXPECT_EQ(played[3].Next.Power, MaxPower - 1000000);
 }
 
 // A long weapon taken just before an enemy reaches it at once: the model will not guess which

@@ -26,6 +26,7 @@ std::string ParseMessage(ParseError::Cause why, const Location& where, const std
     case Cause::Unreadable: return MessageAt({where.File, {}}, "cannot open the file");
     case Cause::Syntax: return MessageAt({where.File, {}}, "not valid JSON: " + detail);
     case Cause::RepeatedKey: return MessageAt({where.File, detail}, "appears twice in one object");
+    case Cause::TooDeep: return MessageAt(where, "nested more than " + std::to_string(MaxNesting) + " deep");
     }
     return MessageAt({where.File, {}}, detail);
 }
@@ -42,6 +43,9 @@ public:
         case Event::object_start:
         case Event::array_start:
             EnterElement();
+            if (frames_.size() >= static_cast<std::size_t>(MaxNesting)) {
+                throw ParseError(ParseError::Cause::TooDeep, {shownName_, PathOfOpenValue()}, {});
+            }
             frames_.push_back(Frame{event == Event::array_start, 0, {}, {}});
             break;
         case Event::object_end:
@@ -77,6 +81,15 @@ private:
         if (!frames_.empty() && frames_.back().isArray) {
             ++frames_.back().nextIndex;
         }
+    }
+
+    // The path of the value being opened: every open container contributes its selector.
+    std::string PathOfOpenValue() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            path = frame.isArray ? JoinElement(path, frame.nextIndex - 1) : JoinField(path, frame.key);
+        }
+        return path;
     }
 
     // The path of the innermost open object: each enclosing container contributes the
@@ -160,6 +173,9 @@ Json ParseText(std::string_view text, const std::string& shownName) {
         return Json::parse(text, std::ref(guard));
     } catch (const Json::parse_error& error) {
         throw ParseError(ParseError::Cause::Syntax, {shownName, {}}, error.what());
+    } catch (const Json::exception& error) {
+        // The lexer's out_of_range (a number beyond a double) is as much a fault of the text.
+        throw ParseError(ParseError::Cause::Syntax, {shownName, {}}, error.what());
     }
 }
 
@@ -220,6 +236,11 @@ std::optional<std::string> NumberProblem(const Json& value, double low, double h
 std::optional<std::string> WholeNumberProblem(const Json& value, std::int64_t low, std::int64_t high) {
     if (!value.is_number_integer()) {
         return "expected a whole number, got " + (value.is_number() ? "a fraction" : DescribeKind(value));
+    }
+    // An unsigned value above the signed range would wrap in get<int64_t>.
+    if (value.is_number_unsigned() && (high < 0 || value.get<std::uint64_t>() > static_cast<std::uint64_t>(high))) {
+        return "must be from " + std::to_string(low) + " to " + std::to_string(high) + ", got " +
+               std::to_string(value.get<std::uint64_t>());
     }
     const auto number = value.get<std::int64_t>();
     if (number < low || number > high) {

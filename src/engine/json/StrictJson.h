@@ -56,20 +56,27 @@ std::string Quoted(std::string_view text);
 // Whether an integer value fits an int32_t (a float or a string does not).
 bool FitsInt32(const Json& value);
 
+// How deep arrays and objects may nest in any document the game reads. The deepest shipped file
+// nests 8 levels; a hostile or broken file nested thousands deep would otherwise overflow the
+// stack when the document is copied or checked.
+inline constexpr int MaxNesting = 64;
+
 // Why a text could not be made into a document. The message reads
 //   "<file>: file not found", "<file>: cannot open the file", "<file>: not valid JSON: <parser's words>",
-//   "<file>: field \"<key>\": appears twice in one object";
+//   "<file>: field \"<key>\": appears twice in one object",
+//   "<file>: field \"<path>\": nested more than 64 deep";
 // a reader that words these differently rewords from Why(), Where() and Detail().
 class ParseError : public JsonError {
 public:
-    enum class Cause { NoFile, Unreadable, Syntax, RepeatedKey };
+    enum class Cause { NoFile, Unreadable, Syntax, RepeatedKey, TooDeep };
 
     ParseError(Cause why, Location where, std::string detail);
 
     Cause Why() const { return why_; }
     // The file; for a repeated key also the full path of the second occurrence.
     const Location& Where() const { return where_; }
-    // The parser's own words for a syntax error, the key for a repeated key.
+    // The parser's own words for a syntax error (a number too large for a double, such as 1e400,
+    // is one), the key for a repeated key.
     const std::string& Detail() const { return detail_; }
 
 private:

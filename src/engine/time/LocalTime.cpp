@@ -14,12 +14,27 @@ LocalTime MakeLocalTime(int year, unsigned month, unsigned day, int hour, int mi
 
 std::optional<LocalTime> ParseIsoLocalTime(std::string_view text)
 {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) {
+    // Exactly the form FormatIsoLocalTime writes: scanf's %d would also take " 7", "+7" or "7"
+    // where two digits belong, so the text is checked character by character.
+    constexpr std::string_view Form = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != Form.size()) {
         return std::nullopt;
     }
+    for (std::size_t i = 0; i < Form.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (Form[i] == 'd' ? !digit : text[i] != Form[i]) {
+            return std::nullopt;
+        }
+    }
+    const auto number = [text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) {
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int y = number(0, 4), mo = number(5, 2), d = number(8, 2), h = number(11, 2), mi = number(14, 2),
+              s = number(17, 2);
     const year_month_day date{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) {
         return std::nullopt;

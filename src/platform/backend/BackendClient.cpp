@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/backend/BackendReply.h"
 #include "platform/remote/HttpLib.h"
 
 namespace brimvale::platform {
@@ -15,17 +16,6 @@ std::pair<time_t, time_t> Split(double seconds)
 {
     const double whole = std::floor(seconds);
     return {static_cast<time_t>(whole), static_cast<time_t>((seconds - whole) * 1e6)};
-}
-
-// The server's own words when it refused, else the status.
-std::string Refusal(int status, const nlohmann::json& body)
-{
-    if (body.is_object() && body.contains("error") && body["error"].is_object()) {
-        const nlohmann::json& error = body["error"];
-        return "status " + std::to_string(status) + " " + error.value("code", std::string()) + ": " +
-               error.value("message", std::string());
-    }
-    return "status " + std::to_string(status);
 }
 
 } // namespace
@@ -100,10 +90,7 @@ void BackendClient::Run()
 BackendAnswer BackendClient::ExchangeRenewing(Request& request, std::string& renewed) const
 {
     BackendAnswer answer = Exchange(request);
-    const bool ticketRefused = answer.Status == 401 && answer.Body.is_object() && answer.Body.contains("error") &&
-                               answer.Body["error"].is_object() &&
-                               answer.Body["error"].value("code", std::string()) == "invalid_ticket";
-    if (!ticketRefused || request.login.empty() || request.path == "/v1/login") {
+    if (!RefusesTicket(answer) || request.login.empty() || request.path == "/v1/login") {
         return answer;
     }
     Request login;
@@ -111,12 +98,12 @@ BackendAnswer BackendClient::ExchangeRenewing(Request& request, std::string& ren
     login.path = "/v1/login";
     login.body = request.login;
     const BackendAnswer loggedIn = Exchange(login);
-    const auto ticket = loggedIn.Ok ? loggedIn.Body.find("sessionTicket") : loggedIn.Body.end();
-    if (!loggedIn.Ok || ticket == loggedIn.Body.end() || !ticket->is_string()) {
+    const std::optional<std::string> ticket = SessionTicket(loggedIn);
+    if (!ticket) {
         return answer;
     }
     spdlog::info("backend session renewed");
-    renewed = ticket->get<std::string>();
+    renewed = *ticket;
     request.ticket = renewed;
     return Exchange(request);
 }
@@ -149,21 +136,7 @@ BackendAnswer BackendClient::Exchange(const Request& request) const
         answer.Error = httplib::to_string(result.error());
         return answer;
     }
-    answer.Status = result->status;
-    answer.Body = nlohmann::json::parse(result->body, nullptr, false);
-    if (answer.Body.is_discarded()) {
-        answer.Body = nullptr;
-    }
-    if (result->status != 200) {
-        answer.Error = Refusal(result->status, answer.Body);
-        return answer;
-    }
-    if (!answer.Body.is_object()) {
-        answer.Error = "the answer is not a JSON object";
-        return answer;
-    }
-    answer.Ok = true;
-    return answer;
+    return ReadReply(result->status, result->body);
 }
 
 void BackendClient::Login(const std::string& customId, bool createAccount, Callback done)

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/json/ReplyJson.h"
 #include "platform/remote/HttpAddress.h"
 #include "platform/remote/HttpLib.h"
 
@@ -57,14 +58,13 @@ void RemoteConfigService::KeepActiveIn(std::filesystem::path file)
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    engine::json::ParsedReply parsed = engine::json::ParseReply(text.str());
+    if (!parsed.Document) {
         spdlog::warn("the remote configuration kept in {} is not JSON ({}); the defaults apply until the next fetch",
-                     activeFile_.string(), e.what());
+                     activeFile_.string(), parsed.Problem);
         return;
     }
+    const nlohmann::json document = std::move(*parsed.Document);
     const bool allTexts = document.is_object() && std::all_of(document.begin(), document.end(),
                                                               [](const nlohmann::json& v) { return v.is_string(); });
     if (!allTexts) {
@@ -208,13 +208,12 @@ std::string RemoteConfigService::GetValue(const std::string& key) const
 RemoteConfigService::Outcome RemoteConfigService::FromDocument(const std::string& text, const std::string& where)
 {
     Outcome outcome;
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        spdlog::warn("remote configuration from {} is not JSON: {}", where, e.what());
+    engine::json::ParsedReply parsed = engine::json::ParseReply(text);
+    if (!parsed.Document) {
+        spdlog::warn("remote configuration from {} is not JSON: {}", where, parsed.Problem);
         return outcome;
     }
+    const nlohmann::json document = std::move(*parsed.Document);
     if (!document.is_object()) {
         spdlog::warn("remote configuration from {} must be a JSON object of keys to values", where);
         return outcome;

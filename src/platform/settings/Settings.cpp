@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/ReplyJson.h"
 
 namespace brimvale::platform {
 
@@ -16,12 +17,12 @@ Settings Settings::Load(const std::filesystem::path& file)
     if (!in) {
         return settings;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": not JSON: " + e.what());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::json::ParsedReply parsed = engine::json::ParseReply(text);
+    if (!parsed.Document) {
+        throw std::runtime_error(file.string() + ": not JSON: " + parsed.Problem);
     }
+    const nlohmann::json document = std::move(*parsed.Document);
     if (!document.is_object()) {
         throw std::runtime_error(file.string() + ": settings are a JSON object of strings");
     }

@@ -61,6 +61,50 @@ TEST(StrictJson, NamesTheFileForEveryParseFailure)
     }
 }
 
+// Texts the JSON library would fail on in its own way (its recursion, its exceptions) are the
+// reader's refusals too, each one line naming the file.
+TEST(StrictJson, RefusesNestingBeyondTheLimitAndNumbersBeyondADouble)
+{
+    struct Case {
+        std::string text;
+        json::ParseError::Cause why;
+        std::string message;
+    };
+    const std::string deepest = std::string(json::MaxNesting, '[') + std::string(json::MaxNesting, ']');
+    const Case cases[] = {
+        {"[" + deepest + "]", json::ParseError::Cause::TooDeep,
+         "data/deep.json: field \"[0]" + [] {
+             std::string path;
+             for (int i = 1; i < json::MaxNesting; ++i) {
+                 path += "[0]";
+             }
+             return path;
+         }() + "\": nested more than 64 deep"},
+        {std::string(100000, '[') + std::string(100000, ']'), json::ParseError::Cause::TooDeep, ""},
+        {R"({"Cost": 1e400})", json::ParseError::Cause::Syntax,
+         "data/deep.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            json::ParseText(c.text, "data/deep.json");
+            ADD_FAILURE() << "read: " << c.text.substr(0, 40);
+        } catch (const json::ParseError& error) {
+            EXPECT_EQ(error.Why(), c.why) << c.text.substr(0, 40);
+            if (!c.message.empty()) {
+                EXPECT_EQ(error.what(), c.message);
+            }
+        }
+    }
+    EXPECT_NO_THROW(json::ParseText(deepest, "data/deep.json")) << "64 levels are allowed";
+}
+
+TEST(StrictJson, RefusesAnUnsignedNumberThatWouldWrapIntoRange)
+{
+    const Json big = Json::parse("18446744073709551615");
+    EXPECT_EQ(MessageOf([&] { json::WholeNumber<TestError>(big, {"data/game.json", "Cost"}, -1, 100); }),
+              "data/game.json: field \"Cost\": must be from -1 to 100, got 18446744073709551615");
+}
+
 TEST(StrictJson, FormatsFieldPathsInMessages)
 {
     const Location file{"data/game.json", ""};

@@ -6,6 +6,7 @@
 #include "game/config/ScratchConfigFolder.h"
 #include "game/shell/config/ConfigAssets.h"
 #include "game/shell/config/ConfigError.h"
+#include "engine/json/StrictJson.h"
 
 namespace brimvale::game {
 namespace {
@@ -29,6 +30,14 @@ Breaker Edit(std::string file, std::function<void(Json&)> change) {
 
 Breaker Replace(std::string file, std::string text) {
     return [file, text](const ScratchConfigFolder& folder) { folder.Write(file, text); };
+}
+
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
 }
 
 std::string Expand(std::string message, const std::string& dir) {
@@ -153,6 +162,28 @@ const BrokenCase kBrokenCases[] = {
      "{dir}/achievement.json: field \"AchievementTargetDatas[0].Id\": must not be empty"},
     {"NoQuestDays", Edit("daily_quest.json", [](Json& j) { j["DailyQuestDays"] = Json::array(); }),
      "{dir}/daily_quest.json: field \"DailyQuestDays\": expected at least one day's list"},
+
+    // Texts that would overflow the stack or throw from the JSON library, and numbers that read
+    // well but play could not use.
+    {"NestedBeyondAnyFile", Replace("game.json", "{\"Levels\": " + std::string(50000, '[') + std::string(50000, ']') + "}"),
+     "{dir}/game.json: field \"Levels" + Repeated("[0]", 63) + "\": nested more than 64 deep"},
+    {"NumberBeyondADouble", Replace("game.json", R"({"SpeedRun": 1e400})"),
+     "{dir}/game.json: invalid JSON, number overflow parsing '1e400'", true},
+    {"NumberBeyondAFloat", Edit("game.json", [](Json& j) { j["DurationPopup"] = 1e300; }),
+     "{dir}/game.json: field \"DurationPopup\": expected a number within a float's range, got 1e+300"},
+    {"RunSpeedZero", Edit("game.json", [](Json& j) { j["SpeedRun"] = 0; }),
+     "{dir}/game.json: field \"SpeedRun\": must be from 0.1 to 100, got 0"},
+    {"StairSpeedHugelyNegative", Edit("game.json", [](Json& j) { j["SpeedRunUp"] = -1e38; }),
+     "{dir}/game.json: field \"SpeedRunUp\": must be from 0.1 to 100, got " + engine::json::ShownNumber(-1e38f)},
+    {"PopupThatNeverCloses", Edit("game.json", [](Json& j) { j["DurationPopup"] = 1e30; }),
+     "{dir}/game.json: field \"DurationPopup\": must be from 0 to 10, got " + engine::json::ShownNumber(1e30f)},
+    {"LevelBonusThatOverflowsFiveTimesOver", Edit("game.json", [](Json& j) { j["CoinBonusPerLevel"] = 1000000000; }),
+     "{dir}/game.json: field \"CoinBonusPerLevel\": must be from 0 to 1000000, got 1000000000"},
+    {"DailyRewardBeyondAnyPrize", Edit("daily_reward.json", [](Json& j) { j["DailyRewardsLoop"][6] = 2147483647; }),
+     "{dir}/daily_reward.json: field \"DailyRewardsLoop[6]\": must be from 0 to 1000000, got 2147483647"},
+    {"QuestBonusNegative",
+     Edit("daily_quest.json", [](Json& j) { j["DailyQuestDays"][1]["DailyQuestDayItems"][0]["Bonus"] = -5; }),
+     "{dir}/daily_quest.json: field \"DailyQuestDays[1].DailyQuestDayItems[0].Bonus\": must be from 0 to 1000000, got -5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenFolders, StrictReaderTest, ::testing::ValuesIn(kBrokenCases),

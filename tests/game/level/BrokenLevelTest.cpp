@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/StrictJson.h"
 #include "game/level/LevelMaps.h"
 #include "game/level/format/LevelError.h"
 #include "game/level/format/LevelFile.h"
@@ -205,6 +206,43 @@ const BrokenCase kBrokenCases[] = {
              .push_back(Point(9, "flag", "Decoration", 400, 100, {Property("Art", "string", "../flag.png")}));
      },
      {"{file}: object 9 \"flag\" (Decoration): \"Art\" must be an SVG path under the art folder, not \"../flag.png\""}},
+
+    // Numbers beyond what play can compute with, and values of a kind the JSON library would
+    // throw on rather than the reader refuse.
+    {"TilesBeyondAScreen",
+     [](Json& m) { Props(ObjectById(m, 1))[1]["value"] = 2147483647; },
+     {"{file}: object 1 \"road\" (Road): property \"Tiles\": must be from 0 to 100, got 2147483647"}},
+    {"PowerThatCouldOverflow",
+     [](Json& m) { Props(ObjectById(m, 2))[0]["value"] = -2147483648; },
+     {kHero + "property \"Damage\": must be from -1000000 to 1000000, got -2147483648"}},
+    {"MultiplierBeyondItsBound",
+     [](Json& m) {
+         Objects(m, "Items").push_back(Point(9, "scroll", "Weapon", 400, 300, {Property("X", "float", 1e30)}));
+     },
+     {"{file}: object 9 \"scroll\" (Weapon): property \"X\": must be from -100 to 100, got 1e+30"}},
+    {"CarriedPowerThatCouldOverflow",
+     [](Json& m) {
+         Objects(m, "Characters").push_back(WolfGhost(9, {CarriedItem({{"Damage", 2000000000}})}));
+     },
+     {kWolf + "property \"Item\": member \"Damage\": must be from -1000000 to 1000000, got 2000000000"}},
+    {"PositionFarOffTheMap",
+     [](Json& m) { ObjectById(m, 3)["x"] = 1e300; },
+     {kTower + "\"x\", \"y\": expected a position within 1000000 pixels of the map"}},
+    {"HeaderNumberBeyondAnyMap",
+     [](Json& m) { m["width"] = 4294967296; },
+     {"{file}: map: \"width\": expected a positive integer up to 10000"}},
+    {"LayerNamedByANumber",
+     [](Json& m) { m["layers"][2]["name"] = 5; },
+     {"{file}: layer [2]: unknown layer; the layers are Floors, Characters, Items, Traps, Tutorial, Decorations"}},
+    {"TextBoxOfTheWrongKind",
+     [](Json& m) {
+         Json hint = Point(9, "hint", "TextTutorial", 100, 100);
+         hint.erase("point");
+         hint["text"] = {{"text", "Tap the tower"}};
+         hint["width"] = "wide";
+         Objects(m, "Tutorial").push_back(hint);
+     },
+     {"{file}: object 9 \"hint\" (TextTutorial): \"width\": expected a number from 0 to 1000000"}},
     {"EveryBrokenRuleAtOnce",
      [](Json& m) {
          Target(m, "Princess");
@@ -255,6 +293,18 @@ TEST(UnreadableLevelTest, MissingOrMalformedFilesNameTheFile) {
     EXPECT_EQ(message(malformed).rfind(malformed.generic_string() + ": invalid JSON, parse error at line 1", 0), 0u)
         << message(malformed);
     EXPECT_EQ(message(twice), twice.generic_string() + ": field \"type\": field appears twice");
+
+    // Nesting beyond any map stops before the parser's own recursion could run out of stack, and
+    // a number beyond a double is the parser's refusal, not an exception of the JSON library.
+    const auto deep = folder.WriteText("deep.tmj", R"({"layers": )" + std::string(50000, '[') + std::string(50000, ']') + "}");
+    const auto huge = folder.WriteText("huge.tmj", R"({"type": "map", "width": 1e400})");
+    std::string path = "layers";
+    for (int depth = 1; depth < engine::json::MaxNesting; ++depth) {
+        path += "[0]";
+    }
+    EXPECT_EQ(message(deep), deep.generic_string() + ": field \"" + path + "\": nested more than 64 deep");
+    EXPECT_EQ(message(huge).rfind(huge.generic_string() + ": invalid JSON, number overflow parsing '1e400'", 0), 0u)
+        << message(huge);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/level/LevelPlayFixture.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/anim/Trap.h"
+#include "game/level/combat/PowerArithmetic.h"
 #include "game/level/hero/HeroAttack.h"
 #include "game/level/hero/HeroItem.h"
 #include "game/level/targets/Enemy.h"
@@ -69,6 +70,28 @@ TEST_F(ItemsTest, AWeaponAddsItsNumberOrMultipliesWhenItsXIsPositive)
         EXPECT_TRUE(ItemNamed("blade").IsUsedUp());
         engine.DestroyAllObjects();
     }
+}
+
+// A hero of the largest authored power doubling his way past 32 bits is held at the maximum, as
+// the level tool's model holds him, and the next gain still counts from there.
+TEST_F(ItemsTest, APowerBeyondThirtyTwoBitsIsHeldAtTheMaximum)
+{
+    Json map = Road("Tower", game::MaxAuthoredPower);
+    Weapon(map, 3, "scroll", 6, {Property("X", "float", 100)});
+    Weapon(map, 5, "tome", 8, {Property("X", "float", 100)});
+    Weapon(map, 6, "thorn", 10, {Property("Damage", "int", -game::MaxAuthoredPower)});
+    Thing(map, 4, "tower", "Tower", 20, 1);
+    Play(map);
+    Step(0.2);
+    Tap(Named("scroll"));
+    PlayOut();
+    EXPECT_EQ(Hero().Damage, 100 * game::MaxAuthoredPower);
+    Tap(Named("tome"));
+    PlayOut();
+    EXPECT_EQ(Hero().Damage, game::MaxPower);
+    Tap(Named("thorn"));
+    PlayOut();
+    EXPECT_EQ(Hero().Damage, game::MaxPower - game::MaxAuthoredPower);
 }
 
 struct TrapCase {

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "api/Serving.h"
@@ -165,10 +166,13 @@ TEST_F(RemoteConfigTest, AnOfflineStartAppliesTheValuesLastActivated)
 // replaces it.
 TEST_F(RemoteConfigTest, AnUnreadableKeptFileFallsBackToTheDefaults)
 {
-    const char* const unreadable[] = {"{\"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON", "[4]",
-                                      R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})"};
-    for (const char* kept : unreadable) {
-        SCOPED_TRACE(kept);
+    // Beyond a double and nested past the limit: the JSON library's own failures are reported too.
+    const std::string unreadable[] = {"{\"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON", "[4]",
+                                      R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":4})",
+                                      R"({"FIRST_OPEN_COUNT_LEVEL_WIN_TURN_ON_ADS":1e400})",
+                                      std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& kept : unreadable) {
+        SCOPED_TRACE(kept.substr(0, 60));
         platform::tests::TempFolder data;
         const std::filesystem::path file = platform::RemoteConfigFile(data.Path());
         std::ofstream(file) << kept;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/ShellFixture.h"
+#include "game/shell/data/CoinBounds.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/data/FirstStartDate.h"
@@ -35,6 +36,24 @@ TEST_F(DataTest, BooleansReadTrueOnlyAboveZero)
     }
     Data::SetBool("FLAG", true);
     EXPECT_EQ(store.GetInt("FLAG", 0), 1);
+}
+
+// A wallet edited past the bound reads as held to it, so the sums of prizes and prices the game
+// forms from it stay within 32 bits; the stored value stays as it was until the game writes.
+TEST_F(DataTest, TheWalletIsHeldWithinItsBound)
+{
+    const std::vector<std::pair<int, int>> cases{
+        {250, 250}, {2147483647, MaxCoinTotal}, {-2147483647 - 1, -MaxCoinTotal}};
+    const std::string key(Constants::COIN_TOTAL);
+    for (const auto& [stored, read] : cases) {
+        store.SetInt(key, stored);
+        EXPECT_EQ(Data::CoinTotal(), read) << stored;
+        EXPECT_EQ(store.GetInt(key, 0), stored);
+    }
+    Data::SetCoinTotal(Data::CoinTotal() + 5 * MaxPrize);
+    EXPECT_EQ(store.GetInt(key, 0), -MaxCoinTotal + 5 * MaxPrize);
+    Data::SetCoinTotal(2147483647);
+    EXPECT_EQ(Data::CoinTotal(), MaxCoinTotal);
 }
 
 TEST_F(DataTest, SettingTheLevelIndexRunsItsFiveStepsInOrderEvenWhenUnchanged)

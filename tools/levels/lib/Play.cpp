@@ -7,6 +7,7 @@
 
 #include "engine/time/GameClock.h"
 #include "game/level/builder/BodySizes.h"
+#include "game/level/combat/PowerArithmetic.h"
 #include "lib/Queries.h"
 
 namespace brimvale::game::level_tool {
@@ -230,7 +231,8 @@ TapResult Playthrough::Start()
 void Playthrough::TakeItem(const ItemData& item)
 {
     const std::int32_t h = s_.Power;
-    const std::int32_t changed = item.X > 0 ? static_cast<std::int32_t>(item.X * static_cast<float>(h)) : h + item.Damage;
+    const std::int32_t changed =
+        item.X > 0 ? ClampPower(static_cast<double>(item.X * static_cast<float>(h))) : AddPower(h, item.Damage);
     s_.Power = std::max(0, changed);
     if (item.ItemType == ItemType::Weapon && item.Range > 0) {
         s_.Range = item.Range;
@@ -511,11 +513,11 @@ TapResult Playthrough::Resolve(int thing)
     lost.Result = Outcome::Lost;
     LevelTarget checked = t.LevelTarget;
     if (t.Kind == ThingKind::Enemy) {
-        if (s_.Power <= std::abs(t.Damage)) {
+        if (s_.Power <= PowerSize(t.Damage)) {
             lost.Next = s_;
             return lost;
         }
-        s_.Power += t.Damage;
+        s_.Power = AddPower(s_.Power, t.Damage);
         SetBit(s_.Present, thing, false);
         if (t.EnemyType == EnemyType::WolfGhost && level_.Goal() != LevelTarget::WolfGhost && t.CarriedItem) {
             TakeItem(*t.CarriedItem);

@@ -20,7 +20,15 @@ LevelDefinition LoadLevelFile(const std::filesystem::path& file) {
         throw LevelError({error.what()});
     }
     LevelProblems problems(shown);
-    MapContents contents = ReadMap(map, problems);
+    MapContents contents;
+    try {
+        contents = ReadMap(map, problems);
+    } catch (const nlohmann::json::exception& error) {
+        // The reader asks every value for its kind before it reads it; this is the net under a
+        // question it forgot, so that the JSON library's words still come with the file.
+        problems.Add("map", error.what());
+        problems.ThrowIfAny();
+    }
     // Checks across objects would only repeat, in other words, what a broken object already
     // says (a mistyped type leaves "no hero" behind), so they wait for a clean read.
     problems.ThrowIfAny();

@@ -25,6 +25,10 @@ inline constexpr float StoreyHeight = 3.0f;
 // start, and still count as touching it: 5 map pixels, below what a designer can see.
 inline constexpr float ContactTolerance = 0.05f;
 
+// How far from the map's origin anything may be placed, in map pixels: ten thousand units,
+// far beyond any tower, and small enough that world positions keep their precision as floats.
+inline constexpr double MaxMapPixels = 1'000'000.0;
+
 // `mapPixelHeight` is the map's height in pixels (height x tileheight).
 engine::Vec2 MapToWorld(double mapX, double mapY, double mapPixelHeight);
 engine::Vec2 WorldToMap(engine::Vec2 world, double mapPixelHeight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/level/combat/PowerArithmetic.h"
 #include "game/level/motion/MotionType.h"
 #include "game/shell/config/EnemyType.h"
 #include "game/shell/config/ItemName.h"
@@ -14,13 +15,25 @@ namespace brimvale::game {
 
 namespace {
 
-PropertyDeclaration Int(std::string name, std::int32_t value) {
-    return {std::move(name), PropertyKind::Int, {}, {}, {}, value};
+PropertyDeclaration Int(std::string name, std::int32_t value, double low = PropertyDeclaration::DefaultLow,
+                        double high = PropertyDeclaration::DefaultHigh) {
+    return {std::move(name), PropertyKind::Int, {}, {}, {}, value, false, low, high};
 }
 
-PropertyDeclaration Float(std::string name, float value) {
-    return {std::move(name), PropertyKind::Float, {}, {}, {}, value};
+// A float's range always has a bound: converting a double beyond a float's range is undefined.
+PropertyDeclaration Float(std::string name, float value, double low, double high) {
+    return {std::move(name), PropertyKind::Float, {}, {}, {}, value, false, low, high};
 }
+
+// A thing's power, or an item's gain: the authored bound that keeps every fight within 32 bits.
+PropertyDeclaration Power(std::int32_t value) { return Int("Damage", value, -MaxAuthoredPower, MaxAuthoredPower); }
+
+PropertyDeclaration Multiplier() { return Float("X", 0.0f, -MaxAuthoredMultiplier, MaxAuthoredMultiplier); }
+
+// A segment longer than this would not fit on the screen; a huge count would hang the build.
+constexpr double MaxTiles = 100;
+// Sizes, distances and times of decorations and weapons: far beyond any screen or wait.
+constexpr double MaxMeasure = 1000;
 
 PropertyDeclaration Bool(std::string name, bool value) {
     return {std::move(name), PropertyKind::Bool, {}, {}, {}, value};
@@ -45,14 +58,14 @@ PropertyDeclaration Enum(std::string name, E value) {
 std::vector<PropertyDeclaration> WornItemProperties(ItemName name, bool isWeapon) {
     std::vector<PropertyDeclaration> properties{
         Enum("LevelTarget", LevelTarget::None),
-        Int("Damage", 1),
-        Float("X", 0.0f),
+        Power(1),
+        Multiplier(),
         Enum("ItemName", name),
         String("Name", ""),
     };
     if (isWeapon) {
         properties.push_back(String("Attacks", ""));
-        properties.push_back(Float("Range", 1.5f));
+        properties.push_back(Float("Range", 1.5f, -MaxMeasure, MaxMeasure));
         properties.push_back(Bool("HasBlood", false));
         properties.push_back(Bool("HasRunWithWeapon", false));
     }
@@ -70,17 +83,19 @@ PropertyDeclaration CarriedItem() {
 
 std::vector<ObjectTypeDeclaration> MakeObjectTypes() {
     return {
-        {"Road", "Floors", ObjectShape::Point, {Int("Tiles", 3), Bool("IsElementsStart", false)}},
-        {"Stair", "Floors", ObjectShape::Point, {Int("Tiles", 6), Bool("IsElementsStart", false)}},
-        {"Hero", "Characters", ObjectShape::Point, {Int("Damage", 1)}},
+        {"Road", "Floors", ObjectShape::Point,
+         {Int("Tiles", 3, 0, MaxTiles), Bool("IsElementsStart", false)}},
+        {"Stair", "Floors", ObjectShape::Point,
+         {Int("Tiles", 6, 0, MaxTiles), Bool("IsElementsStart", false)}},
+        {"Hero", "Characters", ObjectShape::Point, {Power(1)}},
         // An enemy's "Item" has no default: it is absent until a designer adds it to a
         // WolfGhost, so that an ordinary enemy carries nothing.
         {"Enemy",
          "Characters",
          ObjectShape::Point,
-         {Int("Damage", 1), Enum("LevelTarget", LevelTarget::None), Enum("EnemyType", EnemyType::Enemy),
+         {Power(1), Enum("LevelTarget", LevelTarget::None), Enum("EnemyType", EnemyType::Enemy),
           Bool("Pumpkin", false), CarriedItem()}},
-        {"Princess", "Characters", ObjectShape::Point, {Int("Damage", 0), Enum("LevelTarget", LevelTarget::Princess)}},
+        {"Princess", "Characters", ObjectShape::Point, {Power(0), Enum("LevelTarget", LevelTarget::Princess)}},
         {"Weapon", "Items", ObjectShape::Point, WornItemProperties(ItemName::Sword, true)},
         {"Equipment", "Items", ObjectShape::Point, WornItemProperties(ItemName::Shield, false)},
         {"Chest", "Items", ObjectShape::Point, {Enum("LevelTarget", LevelTarget::Chest)}},
@@ -88,15 +103,17 @@ std::vector<ObjectTypeDeclaration> MakeObjectTypes() {
         {"Trap",
          "Traps",
          ObjectShape::Point,
-         {Enum("LevelTarget", LevelTarget::None), Int("Damage", -1), Float("X", 0.0f),
+         {Enum("LevelTarget", LevelTarget::None), Power(-1), Multiplier(),
           Enum("ItemName", ItemName::Thorn), Enum("TrapType", TrapType::Thorn)}},
         {"HandTutorial", "Tutorial", ObjectShape::Point, {Int("Index", 0)}},
         {"TextTutorial", "Tutorial", ObjectShape::Text, {}},
         {"Decoration",
          "Decorations",
          ObjectShape::Point,
-         {String("Art", ""), Float("Width", 1.0f), Float("Height", 1.0f), Enum("Motion", MotionType::None),
-          Float("Duration", 0.0f), Float("Amount", 0.0f), Float("Delay", 0.0f)}},
+         {String("Art", ""), Float("Width", 1.0f, -MaxMeasure, MaxMeasure),
+          Float("Height", 1.0f, -MaxMeasure, MaxMeasure), Enum("Motion", MotionType::None),
+          Float("Duration", 0.0f, -MaxMeasure, MaxMeasure), Float("Amount", 0.0f, -MaxMeasure, MaxMeasure),
+          Float("Delay", 0.0f, -MaxMeasure, MaxMeasure)}},
     };
 }
 

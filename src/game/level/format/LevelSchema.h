@@ -33,6 +33,13 @@ struct PropertyDeclaration {
     std::vector<PropertyDeclaration> Members;     // for Class
     PropertyValue Default;                        // unused for Class: absent until authored
     bool Required = false;                        // the map must state it; no default applies
+    // The range an Int or Float value must lie in. Every number play computes with has a
+    // bound, so that no sum of powers can overflow and no speed or time can hang a level.
+    double Low = DefaultLow;
+    double High = DefaultHigh;
+
+    static constexpr double DefaultLow = -2147483648.0;
+    static constexpr double DefaultHigh = 2147483647.0;
 };
 
 // How the object is drawn in Tiled: most things are points (the spot they stand on); a hint

@@ -1,6 +1,7 @@
 #include "game/level/format/MapReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,39 @@ const Json* Member(const Json& object, const char* name) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// The text of a member that must be a string when present, "" when absent or of another kind.
+std::string TextMember(const Json& object, const char* name) {
+    const Json* value = Member(object, name);
+    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// The largest number of a map's header: a map is a screen or two wide and a few dozen storeys
+// high, so anything near this is a typo, and the world's measures stay well inside a float.
+constexpr std::int64_t MaxHeaderNumber = 10000;
+
 // A positive whole number of the map's header, such as its height in tiles.
 double PositiveInteger(const Json& map, const char* name, LevelProblems& problems) {
     const Json* value = Member(map, name);
-    if (value == nullptr || !value->is_number_integer() || value->get<std::int64_t>() <= 0) {
-        problems.Add("map", Quoted(name) + ": expected a positive integer");
+    if (value == nullptr || !value->is_number_integer() || !engine::json::FitsInt32(*value) ||
+        value->get<std::int64_t>() <= 0 || value->get<std::int64_t>() > MaxHeaderNumber) {
+        problems.Add("map", Quoted(name) + ": expected a positive integer up to " + std::to_string(MaxHeaderNumber));
         return 1;
     }
     return static_cast<double>(value->get<std::int64_t>());
+}
+
+// A box side of a text object in map pixels: Tiled writes non-negative numbers.
+double BoxSide(const Json& object, const char* name, const std::string& where, LevelProblems& problems) {
+    const Json* value = Member(object, name);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (!value->is_number() || !(value->get<double>() >= 0 && value->get<double>() <= level_geometry::MaxMapPixels)) {
+        problems.Add(where, Quoted(name) + ": expected a number from 0 to " +
+                                engine::json::ShownNumber(level_geometry::MaxMapPixels));
+        return 0;
+    }
+    return value->get<double>();
 }
 
 struct MapFrame {
@@ -74,6 +100,11 @@ bool ReadShape(const Json& object, const ObjectTypeDeclaration& type, const MapO
                engine::Vec2& position, engine::Vec2& size, std::string& text, LevelProblems& problems) {
     const double x = object["x"].get<double>();
     const double y = object["y"].get<double>();
+    if (!(std::abs(x) <= level_geometry::MaxMapPixels && std::abs(y) <= level_geometry::MaxMapPixels)) {
+        problems.Add(Describe(ref), "\"x\", \"y\": expected a position within " +
+                                        engine::json::ShownNumber(level_geometry::MaxMapPixels) + " pixels of the map");
+        return false;
+    }
     if (type.Shape == ObjectShape::Point) {
         if (const Json* point = Member(object, "point"); point == nullptr || *point != true) {
             problems.Add(Describe(ref), "must be a point object (Tiled: Insert Point), placed where it stands");
@@ -87,8 +118,8 @@ bool ReadShape(const Json& object, const ObjectTypeDeclaration& type, const MapO
         problems.Add(Describe(ref), "must be a text object (Tiled: Insert Text) holding the hint");
         return false;
     }
-    const double width = object.value("width", 0.0);
-    const double height = object.value("height", 0.0);
+    const double width = BoxSide(object, "width", Describe(ref), problems);
+    const double height = BoxSide(object, "height", Describe(ref), problems);
     position = level_geometry::MapToWorld(x + width / 2, y + height / 2, frame.PixelHeight);
     size = {static_cast<float>(width / level_geometry::PixelsPerUnit),
             static_cast<float>(height / level_geometry::PixelsPerUnit)};
@@ -102,8 +133,8 @@ void ReadObjectIn(const Json& object, const std::string& layerName, const std::s
         const Json* value = Member(object, name);
         return value != nullptr && (value->*is)();
     };
-    if (!object.is_object() || !has("id", &Json::is_number_integer) || !has("name", &Json::is_string) ||
-        !has("x", &Json::is_number) || !has("y", &Json::is_number)) {
+    if (!object.is_object() || !has("id", &Json::is_number_integer) || !engine::json::FitsInt32(object["id"]) ||
+        !has("name", &Json::is_string) || !has("x", &Json::is_number) || !has("y", &Json::is_number)) {
         problems.Add(at, "expected a Tiled object with an id, a name and a position");
         return;
     }
@@ -140,9 +171,9 @@ void ReadObjectIn(const Json& object, const std::string& layerName, const std::s
 
 void ReadLayer(const Json& layer, std::size_t index, const MapFrame& frame, std::vector<std::int32_t>& ids,
                MapContents& contents, LevelProblems& problems) {
-    const std::string name = layer.is_object() ? layer.value("name", std::string()) : std::string();
+    const std::string name = layer.is_object() ? TextMember(layer, "name") : std::string();
     const std::string where = name.empty() ? "layer [" + std::to_string(index) + "]" : "layer " + Quoted(name);
-    if (!layer.is_object() || layer.value("type", std::string()) != "objectgroup") {
+    if (!layer.is_object() || TextMember(layer, "type") != "objectgroup") {
         problems.Add(where, "only object layers are read; move art to the builder or remove the layer");
         return;
     }

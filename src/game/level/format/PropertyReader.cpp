@@ -36,6 +36,17 @@ std::string UnexpectedField(const Json& entry) {
     return {};
 }
 
+// The bound of a number, worded as the reader's other refusals are.
+std::string OutOfRange(const PropertyDeclaration& declaration, const Json& value) {
+    using engine::json::ShownNumber;
+    return "must be from " + ShownNumber(declaration.Low) + " to " + ShownNumber(declaration.High) + ", got " +
+           value.dump();
+}
+
+bool InRange(const PropertyDeclaration& declaration, double number) {
+    return number >= declaration.Low && number <= declaration.High;
+}
+
 // Checks one value against a non-class property; empty result means it was good.
 std::string ReadScalar(const Json& value, const PropertyDeclaration& declaration, PropertyValue& out) {
     switch (declaration.Kind) {
@@ -46,6 +57,9 @@ std::string ReadScalar(const Json& value, const PropertyDeclaration& declaration
         if (!engine::json::FitsInt32(value)) {
             return "expected a 32-bit integer, got " + value.dump();
         }
+        if (!InRange(declaration, static_cast<double>(value.get<std::int64_t>()))) {
+            return OutOfRange(declaration, value);
+        }
         out = static_cast<std::int32_t>(value.get<std::int64_t>());
         return {};
     }
@@ -53,7 +67,10 @@ std::string ReadScalar(const Json& value, const PropertyDeclaration& declaration
         if (!value.is_number()) {
             return "expected a number, got " + Shown(value);
         }
-        out = value.get<float>();
+        if (!InRange(declaration, value.get<double>())) {
+            return OutOfRange(declaration, value);
+        }
+        out = static_cast<float>(value.get<double>());
         return {};
     case PropertyKind::Bool:
         if (!value.is_boolean()) {

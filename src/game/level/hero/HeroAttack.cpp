@@ -8,6 +8,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "game/level/anim/HeroAnim.h"
 #include "game/level/builder/BodySizes.h"
+#include "game/level/combat/PowerArithmetic.h"
 #include "game/level/hero/Hero.h"
 #include "game/level/hero/HeroItem.h"
 #include "game/level/loop/Level.h"
@@ -91,7 +92,7 @@ void HeroAttack::Fight(Enemy& enemy)
     if (game::HeroAnim* anim = hero.HeroAnim.Get()) {
         anim->Play(AnimType::Idle);
     }
-    if (hero.Damage > std::abs(enemy.Damage)) {
+    if (hero.Damage > PowerSize(enemy.Damage)) {
         enemy.PlayAttack({});
         TransferNumber(enemy);
         PlaySoundAttackBefore();
@@ -128,7 +129,7 @@ void HeroAttack::TransferNumber(Enemy& enemy)
     engine::TextLabel* from = enemy.DamageText.Get();
     engine::TextLabel* to = Hero->DamageText.Get();
     if (from == nullptr || to == nullptr) {
-        Hero->DoCounter(Hero->Damage, Hero->Damage + enemy.Damage);
+        Hero->DoCounter(Hero->Damage, AddPower(Hero->Damage, enemy.Damage));
         return;
     }
     engine::Handle<game::Hero> hero = Hero;
@@ -144,7 +145,7 @@ void HeroAttack::TransferNumber(Enemy& enemy)
                 toObject->GetEngine().Tweens().Play(engine::PunchScale(*toObject, {1.1f, 1.1f}, 0.3f, 0, 1.0f));
             }
             if (game::Hero* h = hero.Get()) {
-                h->DoCounter(h->Damage, h->Damage + gained);
+                h->DoCounter(h->Damage, AddPower(h->Damage, gained));
             }
         }));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "game/level/combat/PowerArithmetic.h"
 #include "game/level/floors/Elements.h"
 #include "game/level/floors/HierarchyWalk.h"
 #include "game/level/targets/TapHandling.h"
@@ -108,9 +109,9 @@ std::string Item::GetRandomAttack(const std::string& fallback)
 std::int32_t Item::GetTargetDamage(const TargetAnim& hero) const
 {
     if (Data.X > 0) {
-        return static_cast<std::int32_t>(std::trunc(static_cast<double>(Data.X) * hero.Damage));
+        return ClampPower(static_cast<double>(Data.X) * hero.Damage);
     }
-    return hero.Damage + Data.Damage;
+    return AddPower(hero.Damage, Data.Damage);
 }
 
 } // namespace brimvale::game

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/online/playfab/PlayfabAnswers.h"
 #include "game/shell/Services.h"
 #include "game/shell/data/Data.h"
 #include "platform/backend/BackendClient.h"
@@ -29,7 +30,7 @@ platform::BackendClient::Callback Answer(std::function<void(const nlohmann::json
             try {
                 use(answer.Body);
                 return;
-            } catch (const nlohmann::json::exception& e) {
+            } catch (const std::exception& e) { // AnswerError, or the JSON library's own
                 spdlog::warn("the backend's answer does not read: {}", e.what());
                 if (error) {
                     error(std::string("the backend's answer does not read: ") + e.what());
@@ -97,7 +98,7 @@ void Playfab::GetPlayerProfile(std::function<void(const PlayerProfile&)> result,
     }
     backend->GetProfile(Answer(
         [result = std::move(result)](const nlohmann::json& body) {
-            PlayerProfile profile{body.at("playerId").get<std::string>(), body.at("displayName").get<std::string>()};
+            const PlayerProfile profile = ReadPlayerProfile(body);
             if (result) {
                 result(profile);
             }
@@ -116,11 +117,7 @@ void Playfab::GetLeaderboard(const std::string& nameTable, int startPosition,
         nameTable, startPosition, MaxResultsCount,
         Answer(
             [result = std::move(result)](const nlohmann::json& body) {
-                std::vector<LeaderboardEntry> entries;
-                for (const nlohmann::json& e : body.at("entries")) {
-                    entries.push_back({e.at("displayName").get<std::string>(), e.at("position").get<int>(),
-                                       e.at("value").get<std::int32_t>(), e.at("playerId").get<std::string>()});
-                }
+                const std::vector<LeaderboardEntry> entries = ReadLeaderboard(body);
                 if (result) {
                     result(entries);
                 }

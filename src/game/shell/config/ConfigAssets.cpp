@@ -1,5 +1,6 @@
 #include "game/shell/config/ConfigAssets.h"
 
+#include "game/shell/config/ConfigBounds.h"
 #include "game/shell/config/ConfigChecks.h"
 #include "game/shell/config/StrictJson.h"
 
@@ -189,6 +190,7 @@ ConfigAssets LoadConfigAssets(const std::filesystem::path& configDir) {
     LoadAsset(configDir, config_files::Country, assets.country);
     LoadAsset(configDir, config_files::Achievement, assets.achievement);
     LoadAsset(configDir, config_files::DailyQuest, assets.dailyQuest);
+    CheckConfigBounds(assets, configDir);
     CheckConfigAssets(assets, configDir);
     return assets;
 }

@@ -1,6 +1,8 @@
 #include "game/shell/config/StrictJson.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/shell/config/ConfigError.h"
 
@@ -26,6 +28,7 @@ Json ParseConfigFile(const std::filesystem::path& file, const std::string& shown
         switch (error.Why()) {
         case Cause::Syntax: FailAt({shownName, {}}, "invalid JSON, " + WithoutExceptionTag(error.Detail()));
         case Cause::RepeatedKey: FailAt(error.Where(), "field appears twice");
+        case Cause::TooDeep:
         case Cause::NoFile:
         case Cause::Unreadable: break;
         }
@@ -68,7 +71,12 @@ void ReadValue(const Json& value, const JsonLocation& at, float& out) {
     if (!value.is_number()) {
         FailAt(at, "expected a number, got " + DescribeKind(value));
     }
-    out = value.get<float>();
+    // Beyond a float's range the conversion is undefined, so such a number is refused here.
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) {
+        FailAt(at, "expected a number within a float's range, got " + value.dump());
+    }
+    out = static_cast<float>(number);
 }
 
 void ReadValue(const Json& value, const JsonLocation& at, bool& out) {

@@ -1,11 +1,13 @@
 #include "game/shell/data/Data.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
 
 #include "game/shell/Services.h"
 #include "game/shell/ConfigController.h"
+#include "game/shell/data/CoinBounds.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/data/FirstStartDate.h"
 
@@ -76,14 +78,16 @@ void Data::SetIndexLevelCurrent(std::int32_t value)
     Services().Events.LevelCurrentChanged.Raise();
 }
 
+// A wallet edited beyond MaxCoinTotal either way reads as held to it, so that adding a prize or
+// paying a price cannot overflow.
 std::int32_t Data::CoinTotal()
 {
-    return GetInt(Constants::COIN_TOTAL, 0);
+    return std::clamp(GetInt(Constants::COIN_TOTAL, 0), -MaxCoinTotal, MaxCoinTotal);
 }
 
 void Data::SetCoinTotal(std::int32_t value)
 {
-    SetInt(Constants::COIN_TOTAL, value);
+    SetInt(Constants::COIN_TOTAL, std::clamp(value, -MaxCoinTotal, MaxCoinTotal));
     Services().Events.CoinTotalChanged.Raise();
 }
 
