@@ -44,6 +44,8 @@ struct Affine2 {
 
     Vec2 Apply(Vec2 p) const { return {A * p.x + C * p.y + Tx, B * p.x + D * p.y + Ty}; }
 
+    bool operator==(const Affine2&) const = default;
+
     Affine2 Linear() const { return {A, B, C, D, 0, 0}; }
 
     // How much the map stretches lengths at most along its axes (a circle's radius grows by this).

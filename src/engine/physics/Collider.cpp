@@ -96,6 +96,7 @@ Handle<Rigidbody2D> Collider::AttachedRigidbody() const
 void Collider::OutlineChanged()
 {
     if (inWorld_) {
+        placedMapKnown_ = false;
         PoseCache poses;
         Refresh(poses);
     }
@@ -163,12 +164,16 @@ b2Body* Collider::Body() const
     return rigidbody_ != nullptr ? rigidbody_->body_ : ownBody_;
 }
 
-std::vector<ShapePiece> Collider::PlacedOutline(PoseCache& poses) const
+Affine2 Collider::BodyMap(PoseCache& poses) const
+{
+    const Object& bodyObject = rigidbody_ != nullptr ? rigidbody_->GetObject() : GetObject();
+    return OntoBody(GetObject(), bodyObject, poses);
+}
+
+std::vector<ShapePiece> Collider::PlacedOutline(const Affine2& map) const
 {
     std::vector<ShapePiece> local;
     Outline(local);
-    const Object& bodyObject = rigidbody_ != nullptr ? rigidbody_->GetObject() : GetObject();
-    const Affine2 map = OntoBody(GetObject(), bodyObject, poses);
     std::vector<ShapePiece> placed;
     placed.reserve(local.size());
     for (const ShapePiece& piece : local) {
@@ -196,7 +201,9 @@ void Collider::Attach()
         ownBody_ = world_->B2().CreateBody(&def);
     }
     layer_ = GetObject().Layer();
-    placed_ = PlacedOutline(poses);
+    placedMap_ = BodyMap(poses);
+    placedMapKnown_ = true;
+    placed_ = PlacedOutline(placedMap_);
     BuildFixtures();
 }
 
@@ -235,8 +242,15 @@ void Collider::Refresh(PoseCache& poses)
             ownRotation_ = rotation;
         }
     }
-    std::vector<ShapePiece> placed = PlacedOutline(poses);
-    if (placed != placed_) {
+    const Affine2 map = BodyMap(poses);
+    const bool laidOut = placedMapKnown_ && map == placedMap_;
+    placedMap_ = map;
+    placedMapKnown_ = true;
+    std::vector<ShapePiece> placed;
+    if (!laidOut) {
+        placed = PlacedOutline(map);
+    }
+    if (!laidOut && placed != placed_) {
         bool inPlace = placed.size() == placed_.size();
         for (std::size_t i = 0; inPlace && i < placed.size(); ++i) {
             inPlace = ReshapeFixture(*fixtures_[i], placed[i]);
@@ -303,6 +317,7 @@ void Collider::ForgetWorld()
     ownBody_ = nullptr;
     fixtures_.clear();
     placed_.clear();
+    placedMapKnown_ = false;
 }
 
 } // namespace brimvale::engine
