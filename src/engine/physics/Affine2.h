@@ -16,6 +16,9 @@ struct Affine2 {
 
     static Affine2 Rotation(float degrees)
     {
+        if (degrees == 0 && !std::signbit(degrees)) {
+            return {1, 0, -0.0f, 1, 0, 0}; // what cos and sin of +0 give, without working them out
+        }
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float c = std::cos(radians);
         const float s = std::sin(radians);

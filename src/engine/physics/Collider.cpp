@@ -32,7 +32,7 @@ Affine2 OntoBody(const Object& c, const Object& b, PoseCache& poses)
     for (const Object* o = &c; o != &b; o = o->Parent()) {
         below = Affine2::Local(o->GetTransform()) * below;
     }
-    const PoseCache::Pose& body = poses.Of(b);
+    const PoseCache::Pose body = poses.Of(b);
     return Affine2::Rotation(-body.Rotation) * body.World.Linear() * below;
 }
 
@@ -191,7 +191,7 @@ void Collider::Attach()
     if (rigidbody_ != nullptr) {
         rigidbody_->attached_.push_back(this);
     } else {
-        const PoseCache::Pose& pose = poses.Of(GetObject());
+        const PoseCache::Pose pose = poses.Of(GetObject());
         ownPosition_ = pose.Position();
         ownRotation_ = pose.Rotation;
         b2BodyDef def;
@@ -233,7 +233,7 @@ void Collider::Reattach()
 void Collider::Refresh(PoseCache& poses)
 {
     if (ownBody_ != nullptr) {
-        const PoseCache::Pose& pose = poses.Of(GetObject());
+        const PoseCache::Pose pose = poses.Of(GetObject());
         const Vec2 position = pose.Position();
         const float rotation = pose.Rotation;
         if (position != ownPosition_ || rotation != ownRotation_) {
