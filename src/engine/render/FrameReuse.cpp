@@ -117,8 +117,14 @@ void FrameReuse::CatchUp(std::size_t until)
 
 void FrameReuse::Keep(std::size_t at)
 {
-    // The image after `at` commands; worth keeping only if it differs from the one kept.
-    if (at == 0 || at == keptAt_) {
+    // The image after `at` commands; worth keeping only if it differs from the one kept. After
+    // nothing, nothing is worth keeping, and the image kept before stands for nothing now.
+    if (at == keptAt_) {
+        return;
+    }
+    if (at == 0) {
+        keptAt_ = None;
+        drawnSinceKept_.clear();
         return;
     }
     SDL_RenderFlush(renderer_);

@@ -24,6 +24,7 @@ struct Scene {
     float TopX = 5;        // late: the last thing drawn
     bool WithTop = true;   // a frame that ends sooner
     bool WithExtra = false; // a frame that goes on longer
+    bool Nothing = false;   // a frame that draws nothing at all
 };
 
 // A software renderer with one half-transparent texture of its own.
@@ -49,6 +50,9 @@ struct Offscreen {
 
     void Draw(const Scene& s) const
     {
+        if (s.Nothing) {
+            return;
+        }
         Renderer& r = *renderer;
         r.Clear(Color{0.1f, 0.1f, 0.3f, 1});
         r.FillRect({4, 4, 56, 40}, Color{0.9f, 0.8f, 0.2f, 0.5f});
@@ -123,6 +127,14 @@ TEST(FrameReuse, EveryFrameIsWhatDrawingItFromNothingGives)
     frames.push_back({"going on longer", longer});
     frames.push_back({"going on longer again", longer});
     frames.push_back({"the first once more", Scene{}});
+    frames.push_back({"the first yet again", Scene{}});
+    Scene nothing;
+    nothing.Nothing = true;
+    frames.push_back({"nothing drawn", nothing});
+    Scene early;
+    early.SpriteX = 30;
+    frames.push_back({"after nothing, an early thing moved", early});
+    frames.push_back({"after nothing, an early thing moved, again", early});
 
     Offscreen reusing;
     for (const auto& [what, scene] : frames) {
@@ -131,6 +143,9 @@ TEST(FrameReuse, EveryFrameIsWhatDrawingItFromNothingGives)
         const std::vector<Color> shown = reusing.Pixels();
         reusing.renderer->EndFrame();
 
+        if (scene.Nothing) {
+            continue; // the last frame's image stays, as it always did
+        }
         Offscreen fresh;
         fresh.Draw(scene);
         fresh.renderer->Present();
