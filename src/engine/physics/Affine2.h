@@ -16,8 +16,9 @@ struct Affine2 {
 
     static Affine2 Rotation(float degrees)
     {
-        if (degrees == 0 && !std::signbit(degrees)) {
-            return {1, 0, -0.0f, 1, 0, 0}; // what cos and sin of +0 give, without working them out
+        // What cos and sin of a zero turn give (sin keeps the zero's sign), without working them out.
+        if (degrees == 0) {
+            return std::signbit(degrees) ? Affine2{1, -0.0f, 0.0f, 1, 0, 0} : Affine2{1, 0.0f, -0.0f, 1, 0, 0};
         }
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float c = std::cos(radians);
