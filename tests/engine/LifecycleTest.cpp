@@ -179,3 +179,56 @@ TEST(Lifecycle, ChildrenFollowTheirParentInPositionAndActivity)
     tower->SetActive(false);
     EXPECT_TRUE(floor->ActiveInHierarchy());
 }
+
+// The frame keeps its list of what to update from one frame to the next; each change to the
+// tree between frames, or by a component during a frame, must show in the very next walk.
+TEST(Lifecycle, EveryChangeToTheTreeShowsInTheNextFrame)
+{
+    struct StartsOnly : Component {
+        explicit StartsOnly(Journal& j) : journal(j) {}
+        void Start() override { journal.push_back("quiet.Start"); }
+        Journal& journal;
+    };
+    Journal journal;
+    Engine engine;
+    auto first = engine.CreateObject("First");
+    auto second = engine.CreateObject("Second");
+    auto a = first->AddComponent<Recorder>(journal, "a");
+    auto b = second->AddComponent<Recorder>(journal, "b");
+    const auto updates = [&] {
+        journal.clear();
+        engine.Frame(0.02); // one fixed step, one update
+        return journal;
+    };
+    updates();
+    updates();
+    EXPECT_EQ(updates(), (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
+
+    second->SetActive(false);
+    EXPECT_EQ(updates(), (Journal{"a.FixedUpdate", "a.Update"}));
+    second->SetActive(true);
+    EXPECT_EQ(updates(), (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
+
+    first->SetParent(second.Get());
+    EXPECT_EQ(updates(), (Journal{"b.FixedUpdate", "a.FixedUpdate", "b.Update", "a.Update"}));
+
+    a->SetEnabled(false);
+    EXPECT_EQ(updates(), (Journal{"b.FixedUpdate", "b.Update"}));
+    a->SetEnabled(true);
+    updates();
+
+    auto c = second->AddComponent<Recorder>(journal, "c");
+    second->AddComponent<StartsOnly>(journal);
+    EXPECT_EQ(updates(), (Journal{"c.Start", "quiet.Start", "b.FixedUpdate", "c.FixedUpdate", "a.FixedUpdate",
+                                  "b.Update", "c.Update", "a.Update"}));
+
+    // b switches off a, which it walks before; then destroys c, which it walks before too.
+    b->onUpdate = [&](Recorder&) {
+        a->SetEnabled(false);
+        engine.DestroyNow(*c);
+    };
+    EXPECT_EQ(updates(), (Journal{"b.FixedUpdate", "c.FixedUpdate", "a.FixedUpdate", "b.Update", "a.OnDisable",
+                                  "c.OnDisable", "c.OnDestroy"}));
+    b->onUpdate = nullptr;
+    EXPECT_EQ(updates(), (Journal{"b.FixedUpdate", "b.Update"}));
+}

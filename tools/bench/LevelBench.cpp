@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Budget.h"
+
 #include "GameApp.h"
 #include "engine/core/Engine.h"
 #include "game/level/builder/LevelBuilder.h"
@@ -42,6 +44,13 @@ struct GameOnLevel {
     app::GameApp game;
 };
 
+// Kept out of line so a profiler can collect this call alone
+// (valgrind --tool=callgrind --toggle-collect='*PlayFor*').
+[[gnu::noinline]] void PlayFor(engine::Engine& engine, double seconds)
+{
+    engine.Advance(seconds);
+}
+
 } // namespace
 
 // Reading a level file and building it: objects, colliders, art, characters and the floors'
@@ -81,10 +90,11 @@ static void BM_OneSecondOfPlay(benchmark::State& state)
             }
         }
         state.ResumeTiming();
-        on->game.Engine().Advance(1.0);
+        PlayFor(on->game.Engine(), 1.0);
         state.PauseTiming();
         on.reset();
         state.ResumeTiming();
     }
+    brimvale::bench::SimulatedSeconds(state, 1.0);
 }
 BENCHMARK(BM_OneSecondOfPlay)->Unit(benchmark::kMillisecond);

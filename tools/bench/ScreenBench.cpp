@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameApp.h"
+#include "game/shell/data/Constants.h"
 #include "engine/ui/ScreenRenderer.h"
 
 using namespace brimvale;
@@ -27,22 +28,54 @@ std::filesystem::path BenchData()
     return dir;
 }
 
+// Out of line so a profiler can collect the timed frames alone
+// (valgrind --tool=callgrind --toggle-collect='*DrawTimedFrame*').
+[[gnu::noinline]] void DrawTimedFrame(app::GameApp& game)
+{
+    game.Presentation().Screen().DrawFrame();
+}
+
+// Times the drawing of frames as play makes them: each timed draw follows one untimed frame of
+// the game, so whatever moves on the screen (a pulsing button, the hero's idle) has moved.
+void DrawFramesInPlay(benchmark::State& state, app::GameApp& game)
+{
+    game.Presentation().Screen().DrawFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Engine().Frame(1.0 / 60.0);
+        state.ResumeTiming();
+        DrawTimedFrame(game);
+    }
+}
+
 } // namespace
 
-// One drawn frame of the home screen, art already rasterised, offscreen at the given size.
+// One drawn frame of the home screen in play, art already rasterised, offscreen at the given size.
 static void BM_HomeScreenFrame(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
     app::GameApp game(Headless(width, width * 16 / 9, BenchData()));
     game.Start();
     game.Engine().Advance(2.5); // through the loading screen
-    game.Presentation().Screen().DrawFrame();
-    for (auto _ : state) {
-        game.Presentation().Screen().DrawFrame();
-    }
+    DrawFramesInPlay(state, game);
     state.SetLabel(std::to_string(width) + "x" + std::to_string(width * 16 / 9));
 }
 BENCHMARK(BM_HomeScreenFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the game screen on a level in play, art already rasterised.
+static void BM_GameScreenFrame(benchmark::State& state)
+{
+    const auto width = static_cast<int>(state.range(0));
+    app::LaunchOptions options = Headless(width, width * 16 / 9, BenchData());
+    options.level = std::string(BRIMVALE_ASSET_DIR "/levels/movement_far_target.tmj");
+    app::GameApp game(options);
+    game.Start();
+    game.Engine().LoadSceneNow(std::string(game::Constants::GameScene));
+    game.Engine().Advance(1.0);
+    DrawFramesInPlay(state, game);
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(width * 16 / 9));
+}
+BENCHMARK(BM_GameScreenFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame: configuration, store, engine, screens, the loading
 // screen built and drawn once (offscreen; a window adds the system's own start-up).

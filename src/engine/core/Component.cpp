@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ActivationWalk.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Object.h"
 
@@ -23,6 +24,9 @@ bool Component::IsActiveAndEnabled() const
 
 void Component::SetEnabled(bool enabled)
 {
+    if (enabled_ != enabled) {
+        GetEngine().TreeChanged();
+    }
     enabled_ = enabled;
     ActivationWalk::Apply(*this, object_->ActiveInHierarchy());
 }

@@ -41,8 +41,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The empty moments note that they are empty, so the frame loop stops calling them (an
+    // override never calls these).
+    virtual void Update() { emptyUpdate_ = true; }
+    virtual void FixedUpdate() { emptyFixedUpdate_ = true; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collider& /*other*/) {}
     virtual void OnDisable() {}
@@ -61,6 +63,8 @@ private:
     bool onEnabled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
+    bool emptyUpdate_ = false;
+    bool emptyFixedUpdate_ = false;
 };
 
 // A handle to the component `c` as its own type.
@@ -81,6 +85,9 @@ public:
     static void TriggerEnter(Component& c, Collider& other);
     static void CollisionEnter(Component& c, Collider& other);
     static bool NeedsStart(const Component& c) { return !c.started_; }
+    // The moment is known to do nothing: it ran once and was the empty one.
+    static bool UpdateIsEmpty(const Component& c) { return c.emptyUpdate_; }
+    static bool FixedUpdateIsEmpty(const Component& c) { return c.emptyFixedUpdate_; }
 };
 
 } // namespace brimvale::engine

@@ -45,6 +45,7 @@ Handle<Object> Engine::CreateObject(std::string name, Object* parent)
     auto owned = std::make_unique<Object>(*this, std::move(name));
     Object* raw = owned.get();
     raw->parent_ = parent;
+    TreeChanged();
     (parent == nullptr ? roots_ : parent->children_).push_back(std::move(owned));
     return raw->Self();
 }
@@ -119,6 +120,7 @@ void Engine::DestroyTree(Object& object)
     }
     tree.clear();
     CollectSubtree(object, tree);
+    TreeChanged();
     for (Object* o : tree) {
         o->life_->alive = false;
         for (const auto& c : o->components_) {
@@ -133,6 +135,7 @@ void Engine::DestroyNow(Object& object)
         return;
     }
     DestroyTree(object);
+    TreeChanged();
     auto& siblings = object.parent_ == nullptr ? roots_ : object.parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     if (it != siblings.end()) {
@@ -155,6 +158,7 @@ void Engine::DestroyNow(Component& component)
         ContainWhileDestroying(component, "OnDestroy", [&component] { component.OnDestroy(); });
     }
     component.life_->alive = false;
+    TreeChanged();
     auto& list = component.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
@@ -293,28 +297,79 @@ void Engine::CollectLiveComponents(Object& object, std::vector<Handle<Component>
     }
 }
 
-template <class Fn>
-void Engine::ForEachLiveComponent(Fn&& fn)
+const std::shared_ptr<Engine::LiveComponents>& Engine::CurrentLiveComponents()
 {
-    std::vector<Handle<Component>> live;
-    for (const auto& root : roots_) {
-        CollectLiveComponents(*root, live);
-    }
-    for (auto& handle : live) {
-        Component* c = handle.Get();
-        if (c != nullptr && c->IsActiveAndEnabled()) {
-            fn(*c);
+    if (live_ == nullptr || live_->Generation != treeGeneration_) {
+        auto live = std::make_shared<LiveComponents>();
+        live->Generation = treeGeneration_;
+        if (live_ != nullptr) {
+            live->All.reserve(live_->All.size());
         }
+        for (const auto& root : roots_) {
+            CollectLiveComponents(*root, live->All);
+        }
+        for (const auto& handle : live->All) {
+            const Component& c = *handle.Unchecked();
+            if (!ComponentMoments::FixedUpdateIsEmpty(c)) {
+                live->FixedUpdaters.push_back(handle);
+            }
+            if (!ComponentMoments::UpdateIsEmpty(c) || ComponentMoments::NeedsStart(c)) {
+                live->Updaters.push_back(handle);
+            }
+        }
+        live->AllStarted = std::none_of(live->All.begin(), live->All.end(),
+                                        [](const auto& h) { return ComponentMoments::NeedsStart(*h.Unchecked()); });
+        live_ = std::move(live);
+    }
+    return live_;
+}
+
+template <class Drop>
+void Engine::DropFromLive(std::vector<Handle<Component>> LiveComponents::*which, Drop&& drop)
+{
+    if (walking_ > 0 || live_ == nullptr || live_->Generation != treeGeneration_) {
+        return;
+    }
+    std::erase_if((*live_).*which, [&](const Handle<Component>& h) { return drop(*h.Unchecked()); });
+}
+
+template <class Fn>
+void Engine::ForEachLiveComponent(std::vector<Handle<Component>> LiveComponents::*which, Fn&& fn)
+{
+    // Held, not borrowed: a moment may change the tree, and a nested walk then collects anew.
+    const std::shared_ptr<LiveComponents> live = CurrentLiveComponents();
+    struct Walking {
+        int& depth;
+        explicit Walking(int& d) : depth(d) { ++depth; }
+        ~Walking() { --depth; }
+        Walking(const Walking&) = delete;
+        Walking& operator=(const Walking&) = delete;
+    } walking(walking_);
+    for (const auto& handle : (*live).*which) {
+        Component* c = nullptr;
+        if (treeGeneration_ == live->Generation) {
+            c = handle.Unchecked();
+        } else if (c = handle.Get(); c == nullptr || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        fn(*c);
     }
 }
 
 void Engine::RunStarts()
 {
-    ForEachLiveComponent([](Component& c) {
+    if (const auto& live = CurrentLiveComponents(); live->AllStarted) {
+        return;
+    }
+    ForEachLiveComponent(&LiveComponents::All, [](Component& c) {
         if (ComponentMoments::NeedsStart(c)) {
             ComponentMoments::Start(c);
         }
     });
+    // A walk that changed nothing started everyone on the list.
+    if (live_ != nullptr && live_->Generation == treeGeneration_) {
+        live_->AllStarted = true;
+    }
 }
 
 void Engine::Frame(double dt)
@@ -336,7 +391,9 @@ void Engine::Frame(double dt)
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-9 >= step) {
         fixedAccumulator_ -= step;
-        ForEachLiveComponent([](Component& c) { ComponentMoments::FixedUpdate(c); });
+        ForEachLiveComponent(&LiveComponents::FixedUpdaters, [](Component& c) { ComponentMoments::FixedUpdate(c); });
+        DropFromLive(&LiveComponents::FixedUpdaters,
+                     [](const Component& c) { return ComponentMoments::FixedUpdateIsEmpty(c); });
         if (physics_ != nullptr) {
             physics_->Step(static_cast<float>(step));
             physics_->DispatchContacts();
@@ -344,11 +401,14 @@ void Engine::Frame(double dt)
         RunStarts(); // anything created by a fixed step starts before its first Update
     }
 
-    ForEachLiveComponent([](Component& c) {
+    ForEachLiveComponent(&LiveComponents::Updaters, [](Component& c) {
         if (ComponentMoments::NeedsStart(c)) {
             ComponentMoments::Start(c);
         }
         ComponentMoments::Update(c);
+    });
+    DropFromLive(&LiveComponents::Updaters, [](const Component& c) {
+        return ComponentMoments::UpdateIsEmpty(c) && !ComponentMoments::NeedsStart(c);
     });
 
     timers_.Advance(clock_.Time());

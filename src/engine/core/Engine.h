@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,9 +117,27 @@ private:
     friend class Object;
     friend class Component;
 
+    // The live components in tree order as the last walk collected them, with the parts of that
+    // list the fixed step and the frame still need. Collecting walks the whole tree, hundreds of
+    // times a second, so the list is kept until the tree changes: any object or component made,
+    // destroyed, moved, switched on or off bumps `treeGeneration_`. While the generation is
+    // unchanged every component on the list is still alive, enabled and in an active hierarchy.
+    struct LiveComponents {
+        std::uint64_t Generation = 0;
+        std::vector<Handle<Component>> All;
+        std::vector<Handle<Component>> FixedUpdaters; // without those whose FixedUpdate is empty
+        std::vector<Handle<Component>> Updaters;      // without those started with an empty Update
+        bool AllStarted = false;
+    };
+
+    void TreeChanged() { ++treeGeneration_; }
     void RunStarts();
+    const std::shared_ptr<LiveComponents>& CurrentLiveComponents();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(std::vector<Handle<Component>> LiveComponents::*which, Fn&& fn);
+    // Takes off a part of the list those that `drop` says have nothing more to do there.
+    template <class Drop>
+    void DropFromLive(std::vector<Handle<Component>> LiveComponents::*which, Drop&& drop);
     void CollectLiveComponents(Object& object, std::vector<Handle<Component>>& out) const;
     void DestroyTree(Object& object);
     template <class Fn>
@@ -146,6 +165,9 @@ private:
     TaskQueue tasks_;
     std::optional<std::chrono::milliseconds> answerWait_;
     double fixedAccumulator_ = 0;
+    std::uint64_t treeGeneration_ = 1;
+    std::shared_ptr<LiveComponents> live_;
+    int walking_ = 0; // nested walks: a list is trimmed only when none is under way
 
     InputSystem* input_ = nullptr;
     PhysicsSystem* physics_ = nullptr;

@@ -29,6 +29,7 @@ void Object::SetActive(bool active)
         return;
     }
     activeSelf_ = active;
+    engine_->TreeChanged();
     if (!IsAlive() || destroying_) {
         return;
     }
@@ -80,6 +81,7 @@ void Object::SetParent(Object* parent)
         return;
     }
     std::unique_ptr<Object> owned = std::move(*it);
+    engine_->TreeChanged();
     from.erase(it);
     parent_ = parent;
     auto& to = parent == nullptr ? engine_->roots_ : parent->children_;
@@ -104,6 +106,7 @@ Component& Object::Attach(std::unique_ptr<Component> component)
 {
     Component& c = *component;
     c.object_ = this;
+    engine_->TreeChanged();
     components_.push_back(std::move(component));
     ActivationWalk::Apply(c, ActiveInHierarchy());
     return c;

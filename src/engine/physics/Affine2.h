@@ -16,6 +16,10 @@ struct Affine2 {
 
     static Affine2 Rotation(float degrees)
     {
+        // What cos and sin of a zero turn give (sin keeps the zero's sign), without working them out.
+        if (degrees == 0) {
+            return std::signbit(degrees) ? Affine2{1, -0.0f, 0.0f, 1, 0, 0} : Affine2{1, 0.0f, -0.0f, 1, 0, 0};
+        }
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float c = std::cos(radians);
         const float s = std::sin(radians);
@@ -43,6 +47,8 @@ struct Affine2 {
     }
 
     Vec2 Apply(Vec2 p) const { return {A * p.x + C * p.y + Tx, B * p.x + D * p.y + Ty}; }
+
+    bool operator==(const Affine2&) const = default;
 
     Affine2 Linear() const { return {A, B, C, D, 0, 0}; }
 

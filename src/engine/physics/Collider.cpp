@@ -32,7 +32,7 @@ Affine2 OntoBody(const Object& c, const Object& b, PoseCache& poses)
     for (const Object* o = &c; o != &b; o = o->Parent()) {
         below = Affine2::Local(o->GetTransform()) * below;
     }
-    const PoseCache::Pose& body = poses.Of(b);
+    const PoseCache::Pose body = poses.Of(b);
     return Affine2::Rotation(-body.Rotation) * body.World.Linear() * below;
 }
 
@@ -96,6 +96,7 @@ Handle<Rigidbody2D> Collider::AttachedRigidbody() const
 void Collider::OutlineChanged()
 {
     if (inWorld_) {
+        placedMapKnown_ = false;
         PoseCache poses;
         Refresh(poses);
     }
@@ -163,12 +164,16 @@ b2Body* Collider::Body() const
     return rigidbody_ != nullptr ? rigidbody_->body_ : ownBody_;
 }
 
-std::vector<ShapePiece> Collider::PlacedOutline(PoseCache& poses) const
+Affine2 Collider::BodyMap(PoseCache& poses) const
+{
+    const Object& bodyObject = rigidbody_ != nullptr ? rigidbody_->GetObject() : GetObject();
+    return OntoBody(GetObject(), bodyObject, poses);
+}
+
+std::vector<ShapePiece> Collider::PlacedOutline(const Affine2& map) const
 {
     std::vector<ShapePiece> local;
     Outline(local);
-    const Object& bodyObject = rigidbody_ != nullptr ? rigidbody_->GetObject() : GetObject();
-    const Affine2 map = OntoBody(GetObject(), bodyObject, poses);
     std::vector<ShapePiece> placed;
     placed.reserve(local.size());
     for (const ShapePiece& piece : local) {
@@ -186,7 +191,7 @@ void Collider::Attach()
     if (rigidbody_ != nullptr) {
         rigidbody_->attached_.push_back(this);
     } else {
-        const PoseCache::Pose& pose = poses.Of(GetObject());
+        const PoseCache::Pose pose = poses.Of(GetObject());
         ownPosition_ = pose.Position();
         ownRotation_ = pose.Rotation;
         b2BodyDef def;
@@ -196,7 +201,9 @@ void Collider::Attach()
         ownBody_ = world_->B2().CreateBody(&def);
     }
     layer_ = GetObject().Layer();
-    placed_ = PlacedOutline(poses);
+    placedMap_ = BodyMap(poses);
+    placedMapKnown_ = true;
+    placed_ = PlacedOutline(placedMap_);
     BuildFixtures();
 }
 
@@ -226,7 +233,7 @@ void Collider::Reattach()
 void Collider::Refresh(PoseCache& poses)
 {
     if (ownBody_ != nullptr) {
-        const PoseCache::Pose& pose = poses.Of(GetObject());
+        const PoseCache::Pose pose = poses.Of(GetObject());
         const Vec2 position = pose.Position();
         const float rotation = pose.Rotation;
         if (position != ownPosition_ || rotation != ownRotation_) {
@@ -235,8 +242,15 @@ void Collider::Refresh(PoseCache& poses)
             ownRotation_ = rotation;
         }
     }
-    std::vector<ShapePiece> placed = PlacedOutline(poses);
-    if (placed != placed_) {
+    const Affine2 map = BodyMap(poses);
+    const bool laidOut = placedMapKnown_ && map == placedMap_;
+    placedMap_ = map;
+    placedMapKnown_ = true;
+    std::vector<ShapePiece> placed;
+    if (!laidOut) {
+        placed = PlacedOutline(map);
+    }
+    if (!laidOut && placed != placed_) {
         bool inPlace = placed.size() == placed_.size();
         for (std::size_t i = 0; inPlace && i < placed.size(); ++i) {
             inPlace = ReshapeFixture(*fixtures_[i], placed[i]);
@@ -303,6 +317,7 @@ void Collider::ForgetWorld()
     ownBody_ = nullptr;
     fixtures_.clear();
     placed_.clear();
+    placedMapKnown_ = false;
 }
 
 } // namespace brimvale::engine

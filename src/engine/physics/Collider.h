@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/Affine2.h"
 #include "engine/physics/ShapePiece.h"
 
 class b2Body;
@@ -68,7 +69,8 @@ private:
 
     Rigidbody2D* FindRigidbody() const;
     b2Body* Body() const;
-    std::vector<ShapePiece> PlacedOutline(PoseCache& poses) const;
+    Affine2 BodyMap(PoseCache& poses) const;
+    std::vector<ShapePiece> PlacedOutline(const Affine2& map) const;
     void Attach();
     void Detach();
     void Reattach();
@@ -93,6 +95,10 @@ private:
     float ownRotation_ = 0;
     std::vector<b2Fixture*> fixtures_;
     std::vector<ShapePiece> placed_; // the outline as laid onto the body
+    // The map `placed_` was laid out with: the same map over the same outline lays out the same
+    // pieces, so a collider that has not moved on its body skips the work each step.
+    Affine2 placedMap_;
+    bool placedMapKnown_ = false;
     int layer_ = 0;
 };
 

@@ -119,7 +119,7 @@ void PhysicsWorld::SyncTransforms()
             body->SyncFromTransform();
         }
     }
-    PoseCache poses;
+    PoseCache poses(colliders_.size());
     for (Collider* c : colliders_) {
         c->Refresh(poses);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Affine2.h"
@@ -9,7 +11,8 @@ namespace brimvale::engine {
 
 // World maps of objects, each worked out once per pass over the colliders. Floors in the game
 // are chains of tiles, each tile a child of the one before, so asking every tile's transform
-// for its world position on its own would climb the same chain again and again.
+// for its world position on its own would climb the same chain again and again. A pass runs
+// every fixed step and before every query, so the memo is a flat table, not a node per object.
 class PoseCache {
 public:
     struct Pose {
@@ -18,26 +21,81 @@ public:
         Vec2 Position() const { return {World.Tx, World.Ty}; }
     };
 
-    const Pose& Of(const Object& object)
+    // Room for about `objects` objects before the table grows.
+    explicit PoseCache(std::size_t objects = 32)
     {
-        if (auto it = poses_.find(&object); it != poses_.end()) {
-            return it->second;
+        std::size_t size = 64;
+        while (size < objects * 2) {
+            size *= 2;
+        }
+        slots_.resize(size);
+    }
+
+    Pose Of(const Object& object)
+    {
+        if (const Pose* known = Find(&object)) {
+            return *known;
         }
         Pose pose;
         const Transform& t = object.GetTransform();
         if (const Object* parent = object.Parent()) {
-            const Pose& above = Of(*parent);
+            const Pose above = Of(*parent);
             pose.World = above.World * Affine2::Local(t);
             pose.Rotation = above.Rotation + t.LocalRotation();
         } else {
             pose.World = Affine2::Local(t);
             pose.Rotation = t.LocalRotation();
         }
-        return poses_.emplace(&object, pose).first->second;
+        Insert(&object, pose);
+        return pose;
     }
 
 private:
-    std::unordered_map<const Object*, Pose> poses_;
+    struct Slot {
+        const Object* Key = nullptr;
+        Pose Value;
+    };
+
+    std::size_t Home(const Object* key) const
+    {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+    }
+
+    const Pose* Find(const Object* key) const
+    {
+        for (std::size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].Key == key) {
+                return &slots_[i].Value;
+            }
+            if (slots_[i].Key == nullptr) {
+                return nullptr;
+            }
+        }
+    }
+
+    void Insert(const Object* key, const Pose& pose)
+    {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            std::vector<Slot> old(slots_.size() * 2);
+            old.swap(slots_);
+            used_ = 0;
+            for (const Slot& slot : old) {
+                if (slot.Key != nullptr) {
+                    Insert(slot.Key, slot.Value);
+                }
+            }
+        }
+        std::size_t i = Home(key);
+        while (slots_[i].Key != nullptr) {
+            i = (i + 1) & (slots_.size() - 1);
+        }
+        slots_[i] = {key, pose};
+        ++used_;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
 
 } // namespace brimvale::engine

@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/render/FrameReuse.h"
+
 namespace brimvale::engine {
 
 namespace {
@@ -27,6 +29,11 @@ SDL_Surface* NewImage(int width, int height)
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 } // namespace
 
@@ -55,6 +62,13 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, const RenderRes
 void Renderer::MakeCaches()
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sdlClipped_ = false;
+    if (surface_ != nullptr) {
+        reuse_ = std::make_unique<FrameReuse>(
+            renderer_, surface_, [this](const DrawCommand& c, std::span<const SDL_Vertex> v, std::span<const int> i) {
+                Execute(c, v, i);
+            });
+    }
     art_ = std::make_unique<TextureCache>(renderer_, resources_.AssetRoot, resources_.ArtBudgetBytes);
     texts_ = std::make_unique<TextCache>(renderer_, resources_.RegularFont, resources_.BoldFont, resources_.TextCapacity);
 }
@@ -62,6 +76,7 @@ void Renderer::MakeCaches()
 Renderer::~Renderer()
 {
     // Textures belong to the SDL renderer and go before it.
+    reuse_.reset();
     art_.reset();
     texts_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -83,6 +98,7 @@ void Renderer::ResizeOffscreen(int width, int height)
         SDL_FreeSurface(surface);
         throw std::runtime_error(std::string("offscreen renderer could not be made: ") + SDL_GetError());
     }
+    reuse_.reset();
     art_.reset();
     texts_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -100,16 +116,72 @@ Vec2 Renderer::OutputSize() const
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void Renderer::Submit(DrawCommand command, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
+{
+    command.Clipped = clipped_;
+    command.Clip = clipped_ ? clip_ : SDL_Rect{};
+    if (reuse_ != nullptr) {
+        reuse_->Submit(command, vertices, indices);
+    } else {
+        Execute(command, vertices, indices);
+    }
+}
+
+void Renderer::Execute(const DrawCommand& c, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
+{
+    if (c.Clipped != sdlClipped_ || (c.Clipped && !SameRect(c.Clip, sdlClip_))) {
+        SDL_RenderSetClipRect(renderer_, c.Clipped ? &c.Clip : nullptr);
+        sdlClipped_ = c.Clipped;
+        sdlClip_ = c.Clip;
+    }
+    switch (c.What) {
+    case DrawCommand::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, c.Colour.r, c.Colour.g, c.Colour.b, c.Colour.a);
+        SDL_RenderClear(renderer_);
+        break;
+    case DrawCommand::Kind::Copy:
+        SDL_SetTextureColorMod(c.Texture, c.Colour.r, c.Colour.g, c.Colour.b);
+        SDL_SetTextureAlphaMod(c.Texture, c.Colour.a);
+        if (c.Flip == 0) {
+            SDL_RenderCopyF(renderer_, c.Texture, &c.Source, &c.Target);
+        } else {
+            SDL_RenderCopyExF(renderer_, c.Texture, &c.Source, &c.Target, 0, nullptr, static_cast<SDL_RendererFlip>(c.Flip));
+        }
+        break;
+    case DrawCommand::Kind::Geometry:
+        if (c.Texture != nullptr) {
+            SDL_SetTextureColorMod(c.Texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.Texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, c.Texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        break;
+    case DrawCommand::Kind::Fill:
+        SDL_SetRenderDrawColor(renderer_, c.Colour.r, c.Colour.g, c.Colour.b, c.Colour.a);
+        SDL_RenderFillRectF(renderer_, &c.Target);
+        break;
+    }
+}
+
+void Renderer::Materialise()
+{
+    if (reuse_ != nullptr) {
+        reuse_->Materialise();
+    }
+}
+
 void Renderer::Clear(Color color)
 {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    DrawCommand command;
+    command.What = DrawCommand::Kind::Clear;
+    command.Colour = ToSdl(color);
+    Submit(command);
     drawCalls_ = 0;
 }
 
 void Renderer::Present()
 {
+    Materialise();
     if (surface_ != nullptr) {
         SDL_RenderFlush(renderer_);
     } else {
@@ -119,12 +191,16 @@ void Renderer::Present()
 
 void Renderer::EndFrame()
 {
+    if (reuse_ != nullptr) {
+        reuse_->EndFrame();
+    }
     art_->EndFrame();
     texts_->EndFrame();
 }
 
 bool Renderer::SavePng(const std::filesystem::path& path, std::string* error)
 {
+    Materialise();
     SDL_RenderFlush(renderer_);
     SDL_Surface* image = surface_;
     if (image == nullptr) {
@@ -150,6 +226,7 @@ bool Renderer::SavePng(const std::filesystem::path& path, std::string* error)
 
 Color Renderer::ReadPixel(int x, int y)
 {
+    Materialise();
     SDL_RenderFlush(renderer_);
     Uint8 rgba[4] = {0, 0, 0, 0};
     if (surface_ != nullptr) {
@@ -174,21 +251,21 @@ void Renderer::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& co
     const bool axisAligned = Near(tl.y, tr.y) && Near(bl.y, br.y) && Near(tl.x, bl.x) && Near(tr.x, br.x);
     if (axisAligned) {
         // The common case takes SDL's blit path, much cheaper than triangles in software.
-        const SDL_Color c = ToSdl(tint);
-        SDL_SetTextureColorMod(texture.Sdl(), c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture.Sdl(), c.a);
         const float w = static_cast<float>(texture.Width());
         const float h = static_cast<float>(texture.Height());
         const SDL_Rect src{static_cast<int>(std::lround(uv.X * w)), static_cast<int>(std::lround(uv.Y * h)),
                            std::max(1, static_cast<int>(std::lround(uv.W * w))),
                            std::max(1, static_cast<int>(std::lround(uv.H * h)))};
         const SDL_FRect dst{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x), std::fabs(bl.y - tl.y)};
-        const int flip = (tl.x > tr.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.y > bl.y ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) {
-            SDL_RenderCopyF(renderer_, texture.Sdl(), &src, &dst);
-        } else {
-            SDL_RenderCopyExF(renderer_, texture.Sdl(), &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        }
+        DrawCommand command;
+        command.What = DrawCommand::Kind::Copy;
+        command.Texture = texture.Sdl();
+        command.TextureSerial = texture.Serial();
+        command.Colour = ToSdl(tint);
+        command.Source = src;
+        command.Target = dst;
+        command.Flip = (tl.x > tr.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.y > bl.y ? SDL_FLIP_VERTICAL : 0);
+        Submit(command);
         ++drawCalls_;
         return;
     }
@@ -212,13 +289,11 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
         const Vertex& v = vertices[i];
         sdl[i] = {{v.Position.x, v.Position.y}, ToSdl(v.Tint), {v.Uv.x, v.Uv.y}};
     }
-    SDL_Texture* sdlTexture = texture == nullptr ? nullptr : texture->Sdl();
-    if (sdlTexture != nullptr) {
-        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdlTexture, 255);
-    }
-    SDL_RenderGeometry(renderer_, sdlTexture, sdl.data(), static_cast<int>(sdl.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    DrawCommand command;
+    command.What = DrawCommand::Kind::Geometry;
+    command.Texture = texture == nullptr ? nullptr : texture->Sdl();
+    command.TextureSerial = texture == nullptr ? 0 : texture->Serial();
+    Submit(command, sdl, indices);
     ++drawCalls_;
 }
 
@@ -244,10 +319,11 @@ void Renderer::FillRect(const RectF& rect, Color color)
     if (clippedAway_ || color.A <= 0 || rect.IsEmpty()) {
         return;
     }
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.X, rect.Y, rect.W, rect.H};
-    SDL_RenderFillRectF(renderer_, &r);
+    DrawCommand command;
+    command.What = DrawCommand::Kind::Fill;
+    command.Colour = ToSdl(color);
+    command.Target = SDL_FRect{rect.X, rect.Y, rect.W, rect.H};
+    Submit(command);
     ++drawCalls_;
 }
 
@@ -268,8 +344,8 @@ void Renderer::PopClip()
 void Renderer::ApplyClip()
 {
     clippedAway_ = false;
+    clipped_ = false;
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const RectF& c = clips_.back();
@@ -282,8 +358,8 @@ void Renderer::ApplyClip()
         clippedAway_ = true;
         return;
     }
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clipped_ = true;
+    clip_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 } // namespace brimvale::engine

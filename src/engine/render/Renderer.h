@@ -9,6 +9,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/render/Color.h"
+#include "engine/render/DrawCommand.h"
 #include "engine/render/RectF.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/TextCache.h"
@@ -20,6 +21,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace brimvale::engine {
+
+class FrameReuse;
 
 // Draws on an SDL_Renderer in screen pixels (origin top left, y down), either a window's or an
 // offscreen RGBA image's (the software renderer, which needs no display and no GPU). It owns
@@ -72,6 +75,10 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, const RenderResources& resources);
     void ApplyClip();
     void MakeCaches();
+    // Every drawing goes through here: at once in a window, through FrameReuse offscreen.
+    void Submit(DrawCommand command, std::span<const SDL_Vertex> vertices = {}, std::span<const int> indices = {});
+    void Execute(const DrawCommand& command, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void Materialise();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -80,6 +87,11 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::vector<RectF> clips_;
     bool clippedAway_ = false;
+    bool clipped_ = false;     // the clip the next drawing takes
+    SDL_Rect clip_{};
+    bool sdlClipped_ = false;  // the clip SDL holds
+    SDL_Rect sdlClip_{};
+    std::unique_ptr<FrameReuse> reuse_;
     std::size_t drawCalls_ = 0;
     std::vector<int> fanIndices_;
 };

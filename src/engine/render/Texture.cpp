@@ -1,10 +1,17 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <utility>
 
 #include <SDL2/SDL.h>
 
 namespace brimvale::engine {
+
+namespace {
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+} // namespace
 
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface)
 {
@@ -16,6 +23,7 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface)
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         width_ = surface->w;
         height_ = surface->h;
+        serial_ = nextSerial++;
     }
 }
 
@@ -27,7 +35,8 @@ Texture::~Texture()
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_)
+    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_),
+      serial_(std::exchange(other.serial_, 0))
 {
 }
 
@@ -40,6 +49,7 @@ Texture& Texture::operator=(Texture&& other) noexcept
         texture_ = std::exchange(other.texture_, nullptr);
         width_ = other.width_;
         height_ = other.height_;
+        serial_ = std::exchange(other.serial_, 0);
     }
     return *this;
 }

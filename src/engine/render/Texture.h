@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -22,6 +23,8 @@ public:
 
     bool IsValid() const { return texture_ != nullptr; }
     SDL_Texture* Sdl() const { return texture_; }
+    // Tells textures apart even when a new one takes the address of one released.
+    std::uint64_t Serial() const { return serial_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::size_t Bytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
@@ -30,6 +33,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
 } // namespace brimvale::engine

@@ -11,6 +11,8 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/render/SvgSize.h"
+
 namespace brimvale::engine {
 
 namespace {
@@ -73,6 +75,15 @@ const TextureCache::Source& TextureCache::LoadSource(const std::string& asset)
     }
     source.Bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     source.Svg = IsSvg(asset);
+    if (source.Svg) {
+        // Rasterising the art at its own size only to learn that size would cost as much as the
+        // drawing itself; the root element says it.
+        if (const auto declared = SvgDeclaredSize(source.Bytes)) {
+            source.Ok = true;
+            source.Natural = *declared;
+            return source;
+        }
+    }
     // The natural size comes from one load at the art's own size; raster art keeps that load.
     SurfacePtr natural = Rasterise(source.Bytes, source.Svg, 0);
     if (!natural) {
@@ -81,6 +92,7 @@ const TextureCache::Source& TextureCache::LoadSource(const std::string& asset)
         return source;
     }
     source.Ok = true;
+    source.Rasterised = true;
     source.Natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
     if (!source.Svg) {
         Entry entry{Texture(renderer_, natural.get()), frame_};
@@ -118,6 +130,15 @@ const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
     }
     ++stats_.Misses;
     SurfacePtr surface = Rasterise(source.Bytes, source.Svg, width);
+    if (!surface && !source.Rasterised) {
+        // The first reading of the art failed: it cannot be drawn at all, said once.
+        spdlog::warn("art \"{}\" cannot be drawn: {}", asset, IMG_GetError());
+        Source& unreadable = sources_[asset];
+        unreadable.Ok = false;
+        unreadable.Bytes.clear();
+        return nullptr;
+    }
+    sources_[asset].Rasterised = true;
     if (!surface) {
         spdlog::warn("art \"{}\" could not be rasterised at {} px: {}", asset, width, IMG_GetError());
         return nullptr;

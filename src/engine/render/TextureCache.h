@@ -53,6 +53,7 @@ private:
     struct Source {
         bool Ok = false;
         bool Svg = false;
+        bool Rasterised = false; // once, at any size: an SVG sized by its root is read only then
         std::string Bytes;
         Vec2 Natural;
     };
