@@ -408,11 +408,13 @@ void Api::MountDashboard(httplib::Server& server, const Guard& guarded, const st
                }));
 
     using View = nlohmann::json (*)(Storage&, std::int64_t, std::int64_t);
-    for (const auto& [name, view] : {std::pair<std::string, View>{"funnel", FunnelView},
-                                     {"retention", RetentionView},
-                                     {"ads", AdsView},
-                                     {"economy", EconomyView}}) {
-        server.Get("/admin/api/" + name,
+    for (const auto& entry : {std::pair<std::string, View>{"funnel", FunnelView},
+                              {"retention", RetentionView},
+                              {"ads", AdsView},
+                              {"economy", EconomyView}}) {
+        // Named copies, not structured bindings: clang 14 (the fuzz build) cannot capture those.
+        const View view = entry.second;
+        server.Get("/admin/api/" + entry.first,
                    guarded([this, operatorOnly, view](const httplib::Request& request, httplib::Response& response) {
                        operatorOnly(request);
                        const auto [from, to] = SpanOf(request);

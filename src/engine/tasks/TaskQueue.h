@@ -92,6 +92,13 @@ public:
         std::lock_guard lock(mutex_);
         return open_.size();
     }
+    // How many pieces of work were ever begun. It never falls, so a caller can tell whether
+    // something was asked however fast the answer came back.
+    std::uint64_t WorkBegun() const
+    {
+        std::lock_guard lock(mutex_);
+        return nextId_ - 1;
+    }
 
     // Waits until every piece of work begun so far has answered, or `limit` has passed. Returns
     // the names of those still open then; they are not waited for again (their answers are

@@ -190,8 +190,9 @@ TEST_F(EventBoardTest, AfterTheEventTheHundredthIsGrantedThePrizeOnce)
     EXPECT_TRUE(HLWData::IsCheckedTop100());
     gift->Hide();
 
+    const std::uint64_t asked = engine.MainThread().WorkBegun();
     services.Hooks.CheckEventTop100();
-    EXPECT_EQ(engine.MainThread().WorkInFlight(), 0u) << "a granted prize asks nothing more";
+    EXPECT_EQ(engine.MainThread().WorkBegun(), asked) << "a granted prize asks nothing more";
     Settle();
     EXPECT_FALSE(gift->IsShown());
 }
@@ -204,8 +205,9 @@ TEST_F(EventBoardTest, AfterTheEventTheHundredAndFirstIsNotGrantedAndNotAskedAga
     EXPECT_FALSE(gift->IsShown());
     EXPECT_TRUE(HLWData::IsCheckedTop100()) << "a no is kept too";
 
+    const std::uint64_t asked = engine.MainThread().WorkBegun();
     services.Hooks.CheckEventTop100();
-    EXPECT_EQ(engine.MainThread().WorkInFlight(), 0u) << "the stored answer asks nothing more";
+    EXPECT_EQ(engine.MainThread().WorkBegun(), asked) << "the stored answer asks nothing more";
 }
 
 TEST_F(EventBoardTest, TheHomeCheckWaitsForTheEventsEndAndForAnAnswer)
@@ -214,8 +216,9 @@ TEST_F(EventBoardTest, TheHomeCheckWaitsForTheEventsEndAndForAnAnswer)
     Playfab::UpdateScore(Table, 5, {});
     Settle();
     engine.Wall().Set(engine::MakeLocalTime(2026, 12, 1, 23, 59, 59));
+    const std::uint64_t asked = engine.MainThread().WorkBegun();
     services.Hooks.CheckEventTop100();
-    EXPECT_EQ(engine.MainThread().WorkInFlight(), 0u) << "the event still runs: the board is not asked";
+    EXPECT_EQ(engine.MainThread().WorkBegun(), asked) << "the event still runs: the board is not asked";
 
     engine.Wall().Set(engine::MakeLocalTime(2026, 12, 2, 0, 0, 0));
     client->SetReachable(false);
@@ -255,9 +258,10 @@ TEST_F(EventBoardTest, TheEventScreenOffersThePrizeAfterFiveDaysToTheFirstHundre
             Data::SetPlayerId("");
         }
         engine.Wall().Set(start + c.since);
+        const std::uint64_t asked = engine.MainThread().WorkBegun();
         popups->Show<HLWPopup>();
         EXPECT_TRUE(PrizeShut()) << "shut until the board answers";
-        EXPECT_EQ(engine.MainThread().WorkInFlight() > 0, c.claimable) << "the board is asked only when offered";
+        EXPECT_EQ(engine.MainThread().WorkBegun() > asked, c.claimable) << "the board is asked only when offered";
         Settle();
         EXPECT_EQ(PrizeClaimable(), c.claimable);
         EXPECT_EQ(PrizeShut(), !c.claimable);
