@@ -25,7 +25,7 @@ void InstallSubsystems(game::SubsystemInstall& install, const game::ConfigAssets
     game::InstallDaily(install, DailyPopupTemplates(skeletons));
     game::InstallOnline(install, OnlinePopupTemplates());
     game::InstallSocial(install, SocialPopupTemplates(skeletons));
-    game::InstallEvent(install, EventPopupTemplates());
+    game::InstallEvent(install, EventPopupTemplates(skeletons));
     game::InstallNotifications(install);
 }
 

@@ -17,6 +17,11 @@ struct Bounds {
     Vec2 Min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 Max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     bool Empty() const { return Min.x > Max.x || Min.y > Max.y; }
+    void Add(const Bounds& other)
+    {
+        Min = {std::min(Min.x, other.Min.x), std::min(Min.y, other.Min.y)};
+        Max = {std::max(Max.x, other.Max.x), std::max(Max.y, other.Max.y)};
+    }
 };
 
 // What the figure covers, in skeleton space (metres, y up), as it stands now.
@@ -35,7 +40,8 @@ Bounds FigureBounds(const SkeletonAnimation& figure)
 } // namespace
 
 Handle<Object> CharacterPreview(Object& parent, const std::string& name, const Place& place,
-                                SkeletonDataCache& skeletons, const game::SkinConfig& character)
+                                SkeletonDataCache& skeletons, const game::SkinConfig& character,
+                                const std::string& skin)
 {
     Handle<Object> box = Element(parent, name, place);
     std::shared_ptr<const SkeletonData> data;
@@ -48,7 +54,17 @@ Handle<Object> CharacterPreview(Object& parent, const std::string& name, const P
     Handle<Object> figureObject = box->CreateChild("Figure");
     Handle<SkeletonAnimation> figure =
         figureObject->AddComponent<SkeletonAnimation>(data, SkeletonStart(character.SkinNameDefault, "Idle", true));
-    const Bounds bounds = FigureBounds(*figure);
+    // A given skin is all the box ever shows: fit that one. Otherwise the popup may dress the
+    // figure in any skin of the collection, so it fits them all and keeps one size throughout.
+    Bounds bounds;
+    for (const game::SkinData& each : character.SkinDatas) {
+        if (skin.empty() || each.SkinName == skin) {
+            figure->SetSkeletonData(data, SkeletonStart(each.SkinName, "Idle", true));
+            bounds.Add(FigureBounds(*figure));
+        }
+    }
+    figure->SetSkeletonData(data, SkeletonStart(skin.empty() ? character.SkinNameDefault : skin, "Idle", true));
+    bounds.Add(FigureBounds(*figure));
     if (bounds.Empty()) {
         return box;
     }

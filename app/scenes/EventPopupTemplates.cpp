@@ -10,6 +10,8 @@
 #include "game/event/HLWRankPopup.h"
 #include "game/progression/coins/CoinGeneration.h"
 #include "game/progression/coins/CoinTotal.h"
+#include "game/shell/ConfigController.h"
+#include "scenes/CharacterPreview.h"
 #include "scenes/LeaderboardBoard.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/UiKit.h"
@@ -25,14 +27,32 @@ constexpr Vec2 RowSize{800, 136};
 constexpr float FirstRowTop = 292;
 constexpr float RowGap = 12;
 
-// A row: the prize on the left (coins, or the skin's name), its threshold, and on the right the
-// claim button, the grey button of a threshold not reached (with its lock), or the tick.
-Handle<game::HLWPopupItem> BuildRow(Object& panel, int index, const std::string& prize, const std::string& need)
+// The character an event skin belongs to: the hero's collection, or else the princess's.
+const game::SkinConfig& OwnerOf(const game::SkinData& skin)
+{
+    for (const game::SkinData& hero : game::ConfigController::Hero().SkinDatas) {
+        if (hero.Id == skin.Id) {
+            return game::ConfigController::Hero();
+        }
+    }
+    return game::ConfigController::Princess();
+}
+
+// A row: the prize on the left (coins, or the figure wearing the skin and its name), its
+// threshold, and on the right the claim button, the grey button of a threshold not reached (with
+// its lock), or the tick.
+Handle<game::HLWPopupItem> BuildRow(Object& panel, int index, const std::string& prize, const std::string& need,
+                                    SkeletonDataCache& skeletons, const game::SkinData* skin)
 {
     const Vec2 topLeft{50, FirstRowTop + static_cast<float>(index) * (RowSize.y + RowGap)};
     Handle<Object> row = ui::Element(panel, "HLWPopupItem" + std::to_string(index), Place::TopLeft(topLeft, RowSize));
     row->AddComponent<Image>(Color::Hex(0xFFE2B8), 28);
-    ui::Picture(*row, "Icon", index == 0 ? "icons/coin.svg" : "icons/skin.svg", Place::TopLeft({20, 13}, {110, 110}));
+    const Place iconPlace = Place::TopLeft({15, 6}, {120, 124});
+    if (skin == nullptr) {
+        ui::Picture(*row, "Icon", "icons/coin.svg", Place::TopLeft({20, 13}, {110, 110}));
+    } else {
+        ui::CharacterPreview(*row, "Icon", iconPlace, skeletons, OwnerOf(*skin), skin->SkinName);
+    }
     Handle<Text> name = ui::Label(*row, "Prize", prize, ui::OnPanel(42), Place::TopLeft({150, 12}, {380, 60}));
     name->Style.Align = Alignment::MiddleLeft;
     Handle<Text> needText = ui::Label(*row, "Need", need, ui::OnPanel(34), Place::TopLeft({200, 72}, {330, 50}));
@@ -63,7 +83,7 @@ Handle<game::HLWPopupItem> BuildRow(Object& panel, int index, const std::string&
                                                  Handle<Object>(lock->GetObject().Self()));
 }
 
-Handle<game::Popup> BuildHLWPopup(Object& parent)
+Handle<game::Popup> BuildHLWPopup(Object& parent, SkeletonDataCache& skeletons)
 {
     ui::PopupFrame frame = ui::MakePopupFrame(parent, "HLWPopup", "Pumpkin Fest", false);
     Object& root = *frame.root;
@@ -81,10 +101,11 @@ Handle<game::Popup> BuildHLWPopup(Object& parent)
     // The rows are authored to fit the shipped event skins: the gift, then one per skin.
     std::vector<Handle<game::HLWPopupItem>> items;
     const std::vector<game::SkinData> skins = game::HLWPopup::EventSkins();
-    items.push_back(BuildRow(panel, 0, "10000 coins", std::to_string(game::HLWPopupItem::GiftThreshold)));
+    items.push_back(
+        BuildRow(panel, 0, "10000 coins", std::to_string(game::HLWPopupItem::GiftThreshold), skeletons, nullptr));
     for (std::size_t k = 0; k < skins.size(); ++k) {
         const std::string need = skins[k].PumpkinCount < 0 ? "Top 100" : std::to_string(skins[k].PumpkinCount);
-        items.push_back(BuildRow(panel, static_cast<int>(k) + 1, skins[k].Name, need));
+        items.push_back(BuildRow(panel, static_cast<int>(k) + 1, skins[k].Name, need, skeletons, &skins[k]));
     }
 
     Handle<Object> counterIcon = ui::CoinCounter(root).icon;
@@ -141,9 +162,10 @@ Handle<game::Popup> BuildHLWPopupGift(Object& parent)
 
 } // namespace
 
-std::vector<game::PopupTemplate> EventPopupTemplates()
+std::vector<game::PopupTemplate> EventPopupTemplates(std::shared_ptr<SkeletonDataCache> skeletons)
 {
-    return {game::PopupTemplate::Of<game::HLWPopup>("HLWPopup", BuildHLWPopup),
+    return {game::PopupTemplate::Of<game::HLWPopup>(
+                "HLWPopup", [skeletons](Object& parent) { return BuildHLWPopup(parent, *skeletons); }),
             game::PopupTemplate::Of<game::HLWRankPopup>("HLWRankPopup", BuildHLWRankPopup),
             game::PopupTemplate::Of<game::HLWPopupGift>("HLWPopupGift", BuildHLWPopupGift)};
 }

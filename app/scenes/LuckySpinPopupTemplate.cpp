@@ -46,6 +46,8 @@ Handle<game::LuckySpinItem> BuildSlot(Object& wheel, int index, const Slot& slot
 {
     Handle<Object> item = ui::Element(wheel, "LuckySpinItem" + std::to_string(index), Place::Centre({0, 0}, {150, 200}));
     Handle<Text> text = ui::Label(*item, "Text", "", ui::OnButton(40), Place::TopCentre(0, {170, 60}));
+    // A long prize ("+1 skin") shrinks rather than wrapping down over its picture.
+    text->MinSize = 26;
     text->Style.Fill = slot.type == LuckySpinType::Coin ? ui::palette::TextGold : Color::Hex(0xFFFFFF);
     Handle<Image> image = ui::Picture(*item, "Image", "", Place::TopCentre(62, {100, 100}));
     image->RaycastTarget = false;
@@ -144,13 +146,15 @@ Handle<game::Popup> BuildLuckySpinPopup(Object& parent, SkeletonDataCache& skele
     Handle<Object> counterIcon = ui::CoinCounter(root).icon;
 
     // The seasonal currency flies to the event's count at the top right; a tap on it opens the
-    // event screen.
-    Handle<Object> candyBack = ui::Element(root, "LuckySpinPumpkinTotal", Place::TopRight({40, 70}, {300, 130}));
-    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 65);
-    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::TopLeft({8, 8}, {114, 114}));
+    // event screen. It stands level with the wallet and left of the settings button, which would
+    // otherwise peek out from under it.
+    Handle<Object> candyBack = ui::Element(root, "LuckySpinPumpkinTotal", Place::TopRight({200, 80}, {300, 110}));
+    candyBack->AddComponent<Image>(Color::Hex(0x34406A), 55);
+    Handle<Object> candyMark = ui::Element(*candyBack, "Icon", Place::TopLeft({6, 4}, {102, 102}));
     candyMark->AddComponent<Image>("luckyspin/candy.svg")->RaycastTarget = false;
-    Handle<Text> candyText = ui::Label(*candyBack, "Text", "0", ui::OnButton(52), Place::TopLeft({124, 10}, {160, 110}));
+    Handle<Text> candyText = ui::Label(*candyBack, "Text", "0", ui::OnButton(50), Place::TopLeft({114, 3}, {170, 104}));
     candyText->Style.Fill = ui::palette::TextGold;
+    candyText->MinSize = 22;
     Handle<game::LuckySpinPumpkinTotal> candyTotal = candyBack->AddComponent<game::LuckySpinPumpkinTotal>(candyText);
     candyBack->AddComponent<game::ButtonCustom>()->onClick = [candyTotal] {
         if (candyTotal) {

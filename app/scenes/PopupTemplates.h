@@ -18,7 +18,8 @@ std::vector<game::PopupTemplate> OnlinePopupTemplates();      // update prompt, 
 std::vector<game::PopupTemplate> DailyPopupTemplates( // the daily reward calendar, the lucky spin, the quest screen
     std::shared_ptr<engine::SkeletonDataCache> skeletons); // the wheel's figure, the hero of the milestone gift
 std::vector<game::PopupTemplate> DailyRewardPopupTemplates(); // the daily reward calendar (DailyRewardPopupTemplate.cpp)
-std::vector<game::PopupTemplate> EventPopupTemplates();       // the event screen and its top-100 gift (EventPopupTemplates.cpp)
+// The event screen (its prize rows show each skin's figure) and its top-100 gift (EventPopupTemplates.cpp).
+std::vector<game::PopupTemplate> EventPopupTemplates(std::shared_ptr<engine::SkeletonDataCache> skeletons);
 std::vector<game::PopupTemplate> LuckySpinPopupTemplates( // the lucky spin's wheel (LuckySpinPopupTemplate.cpp)
     std::shared_ptr<engine::SkeletonDataCache> skeletons);
 // The quest screen, its two tabs and the milestone gift (QuestPopupTemplates.cpp).

@@ -132,8 +132,10 @@ TabFrame MakeTab(Object& parent, const std::string& name, float listTop)
     tab.root->AddComponent<CanvasGroup>();
     tab.panel = ui::Element(*tab.root, "Panel", PanelPlace);
 
-    const float listHeight = 1060 - listTop;
-    Flat(*tab.panel, "ListWell", colours::ListWell, 30, Place::TopLeft({ListLeft - 12, listTop - 12}, {RowSize.x + 24, listHeight + 24}));
+    // The well keeps inside the panel's dashed border (x 38 to 862, down to 1032): it stops above
+    // the lip and hugs the rows at the sides.
+    const float listHeight = 1020 - listTop;
+    Flat(*tab.panel, "ListWell", colours::ListWell, 30, Place::TopLeft({ListLeft - 2, listTop - 12}, {RowSize.x + 4, listHeight + 24}));
     Handle<Object> list = ui::Element(*tab.panel, "List", Place::TopLeft({ListLeft, listTop}, {RowSize.x, listHeight}));
     Handle<ScrollList> scroll = list->AddComponent<ScrollList>();
     tab.content = ui::Element(*list, "Content", Place::TopLeft({0, 0}, {RowSize.x, 0}));

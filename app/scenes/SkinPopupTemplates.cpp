@@ -80,8 +80,10 @@ Handle<game::SkinItem> BuildTile(Object& row, std::size_t index, SkeletonDataCac
     well->AddComponent<Image>(Color::Hex(0xF3DDB2), 22)->RaycastTarget = false;
     Handle<Text> name = ui::Label(*tile, "Name", skin.Name, ui::OnPanel(32), Place::TopCentre(10, {236, 46}));
     name->MinSize = 22;
+    // As wide as the well, so that only the height (the tallest hat of the collection) sets the
+    // scale: every tile's figure has one size and stays between the name and the route button.
     parts.SkeletonGraphic =
-        ui::CharacterPreview(*tile, "SkeletonGraphic", Place::TopCentre(56, {140, 140}), skeletons, character);
+        ui::CharacterPreview(*tile, "SkeletonGraphic", Place::TopCentre(56, {224, 140}), skeletons, character);
 
     // The buttons call the tile, which is added once they exist: they go through its object.
     Handle<Object> self = tile->Self();

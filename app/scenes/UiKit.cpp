@@ -138,7 +138,10 @@ CoinWallet CoinCounter(Object& parent)
     Handle<Object> counter = Element(parent, "CoinCounter", Place::TopLeft({40, 80}, {360, 110}));
     counter->AddComponent<Image>("ui/coin_counter.svg");
     Handle<Image> icon = Picture(*counter, "Icon", "icons/coin.svg", Place::TopLeft({0, -1}, {112, 112}));
-    Handle<Text> total = Label(*counter, "Amount", "0", OnButton(50), Place::TopLeft({110, 0}, {165, 104}));
+    // The amount keeps clear of the "+" (its ring starts at x 275), outline included: a long
+    // total shrinks instead of running into it.
+    Handle<Text> total = Label(*counter, "Amount", "0", OnButton(50), Place::TopLeft({114, 0}, {150, 104}));
+    total->MinSize = 22;
     return {counter->AddComponent<game::CoinTotal>(total), icon->GetObject().Self()};
 }
 

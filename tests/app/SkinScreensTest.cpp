@@ -9,10 +9,12 @@
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdFixture.h"
+#include "game/progression/coins/CoinTotal.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/progression/skins/SkinItem.h"
 #include "game/progression/skins/SkinPopup.h"
 #include "game/shell/ConfigController.h"
+#include "game/shell/data/Constants.h"
 #include "game/shell/data/Data.h"
 #include "game/shell/data/FirstStartDate.h"
 #include "game/shell/events/EventController.h"
@@ -275,3 +277,17 @@ TEST_F(SkinScreensTest, TheBadgeAsksForALockedCoinSkinThePlayerCanPay)
 }
 
 } // namespace
+
+TEST_F(SkinScreensTest, AWalletShownAgainReadsATotalStoredWhileItWasHidden)
+{
+    Open(*hero);
+    hero->Hide();
+    engine.Advance(ConfigController::Game().DurationPopup + 0.05);
+    // Written past the setter, as a restore or the driver's `set` does: no event tells the wallet.
+    Data::SetInt(Constants::COIN_TOTAL, 20000);
+    Open(*hero);
+
+    engine::Object* wallet = hero->GetObject().Find("CoinCounter");
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->GetComponent<CoinTotal>()->Text->Content, "20000");
+}

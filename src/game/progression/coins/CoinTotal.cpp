@@ -25,6 +25,11 @@ void CoinTotal::Awake()
     }
 }
 
+void CoinTotal::OnEnable()
+{
+    Refresh();
+}
+
 void CoinTotal::Refresh()
 {
     if (Text) {

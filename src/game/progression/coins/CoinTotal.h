@@ -18,6 +18,9 @@ public:
 
 protected:
     void Awake() override;
+    // A popup shown again reads the wallet as it is now: the total may have changed without the
+    // event (a restore, a debug set) while it was hidden.
+    void OnEnable() override;
 };
 
 } // namespace brimvale::game
