@@ -8,6 +8,7 @@
 #include "game/level/floors/HierarchyWalk.h"
 #include "game/level/hero/Hero.h"
 #include "game/level/loop/GameController.h"
+#include "game/level/loop/LevelScenery.h"
 #include "game/level/targets/Enemy.h"
 #include "game/level/targets/Item.h"
 #include "game/level/builder/LevelArt.h"
@@ -52,10 +53,10 @@ void Level::FrameView(engine::Camera& camera, float aspect)
             framing.Frame(camera, low, high, hero);
         }
     }
-    // What is still free goes above it: the building stands on the ground above the buttons.
-    const float rest = framing.SpareHeight(camera, low, high) / 2;
-    camera.FixedCentre.y += rest;
-    camera.FollowOffset.y += rest;
+    // What is still free stays split above and below the building, centred in the band: the
+    // scenery fills it with the ground it stands on and the country behind it.
+    LevelScenery::Compose(GetObject(), camera, aspect > 0 ? aspect : 9.0f / 16.0f, low, high,
+                          GetTransform().Position().y + Size.y);
 }
 
 std::pair<engine::Vec2, engine::Vec2> Level::DrawnBounds() const

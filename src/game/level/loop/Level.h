@@ -37,8 +37,9 @@ public:
     // The corners of everything drawn of the level in world units: the map, widened by the towers
     // that stand out of it. What the camera frames.
     std::pair<engine::Vec2, engine::Vec2> DrawnBounds() const;
-    // Frames the whole level for a screen of this width over height, the roof grown to fill it;
-    // done at the start for the screen played on.
+    // Frames the whole level for a screen of this width over height, the roof grown to fill it
+    // and the scenery (LevelScenery) composed into what is left; done at the start for the
+    // screen played on.
     void FrameView(engine::Camera& camera, float aspect);
 
     // The level that `object` belongs to, or null.
