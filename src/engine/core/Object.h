@@ -149,4 +149,13 @@ Handle<T> Object::GetComponentInChildren(bool includeInactive) const
     return {};
 }
 
+// Shows or hides an object that may be missing (an optional part of a row or a template that
+// left it out) or already destroyed: such a part is simply not there to show.
+inline void ShowIfPresent(const Handle<Object>& object, bool shown)
+{
+    if (Object* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
 } // namespace brimvale::engine

@@ -10,17 +10,6 @@
 
 namespace brimvale::game {
 
-namespace {
-
-void Show(const engine::Handle<engine::Object>& object, bool shown)
-{
-    if (engine::Object* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void HLWPopupItem::Init(std::optional<SkinData> skin, onClickHanle clickcb)
 {
     skinData = std::move(skin);
@@ -30,9 +19,9 @@ void HLWPopupItem::Init(std::optional<SkinData> skin, onClickHanle clickcb)
 
 void HLWPopupItem::HideAll()
 {
-    Show(IconDone, false);
-    Show(EnableButton, false);
-    Show(DisableButton, false);
+    engine::ShowIfPresent(IconDone, false);
+    engine::ShowIfPresent(EnableButton, false);
+    engine::ShowIfPresent(DisableButton, false);
 }
 
 void HLWPopupItem::Reset()
@@ -44,20 +33,20 @@ void HLWPopupItem::Reset()
     const std::int32_t total = HLWData::PumpkinTotal();
     if (!skinData) {
         if (HLWData::IsClaimedGold()) {
-            Show(IconDone, true);
-            Show(iconLock, false);
+            engine::ShowIfPresent(IconDone, true);
+            engine::ShowIfPresent(iconLock, false);
         } else if (total < GiftThreshold) {
-            Show(DisableButton, true);
-            Show(iconLock, true);
+            engine::ShowIfPresent(DisableButton, true);
+            engine::ShowIfPresent(iconLock, true);
         } else {
-            Show(EnableButton, true);
-            Show(iconLock, false);
+            engine::ShowIfPresent(EnableButton, true);
+            engine::ShowIfPresent(iconLock, false);
         }
         return;
     }
     if (SkinCollection::IsUnlocked(*skinData)) {
-        Show(IconDone, true);
-        Show(iconLock, false);
+        engine::ShowIfPresent(IconDone, true);
+        engine::ShowIfPresent(iconLock, false);
         return;
     }
     if (skinData->PumpkinCount < 0) {
@@ -65,16 +54,16 @@ void HLWPopupItem::Reset()
         return;
     }
     if (total < skinData->PumpkinCount) {
-        Show(DisableButton, true);
+        engine::ShowIfPresent(DisableButton, true);
         return;
     }
-    Show(EnableButton, true);
-    Show(iconLock, false);
+    engine::ShowIfPresent(EnableButton, true);
+    engine::ShowIfPresent(iconLock, false);
 }
 
 void HLWPopupItem::ResetTop100()
 {
-    Show(DisableButton, true);
+    engine::ShowIfPresent(DisableButton, true);
     if (!HLWTop100::IsOffered(Services().Engine().Wall().Now())) {
         return;
     }
@@ -87,10 +76,10 @@ void HLWPopupItem::ResetTop100()
         if (row == nullptr || row->top100Asked_ != asked || !row->skinData || SkinCollection::IsUnlocked(*row->skinData)) {
             return;
         }
-        Show(row->EnableButton, top);
-        Show(row->DisableButton, !top);
+        engine::ShowIfPresent(row->EnableButton, top);
+        engine::ShowIfPresent(row->DisableButton, !top);
         if (top) {
-            Show(row->iconLock, false);
+            engine::ShowIfPresent(row->iconLock, false);
         }
     });
 }

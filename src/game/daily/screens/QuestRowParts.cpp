@@ -4,17 +4,6 @@
 
 namespace brimvale::game {
 
-namespace {
-
-void Show(const engine::Handle<engine::Object>& object, bool shown)
-{
-    if (engine::Object* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void QuestRowParts::Draw(const std::string& sprite, const std::string& title, const std::string& number,
                          std::int32_t bonus, std::int32_t current, std::int32_t target, bool claimed) const
 {
@@ -31,11 +20,11 @@ void QuestRowParts::Draw(const std::string& sprite, const std::string& title, co
         text->Content = number;
     }
     const bool reached = current >= target;
-    Show(ButtonActive, reached && !claimed);
-    Show(ButtonDeactive, !reached);
-    Show(Button, !claimed);
-    Show(Done, claimed);
-    Show(BackgroundActive, reached);
+    engine::ShowIfPresent(ButtonActive, reached && !claimed);
+    engine::ShowIfPresent(ButtonDeactive, !reached);
+    engine::ShowIfPresent(Button, !claimed);
+    engine::ShowIfPresent(Done, claimed);
+    engine::ShowIfPresent(BackgroundActive, reached);
     if (engine::Image* bar = Progress.Get()) {
         const float fill = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1.0f;
         bar->FillAmount = std::clamp(fill, 0.0f, 1.0f);

@@ -5,17 +5,6 @@
 
 namespace brimvale::game {
 
-namespace {
-
-void Show(const engine::Handle<engine::Object>& object, bool shown)
-{
-    if (engine::Object* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void RankItem::Init(int index, const std::string& icon, const std::string& name, int level, const std::string& playerId)
 {
     if (engine::Text* text = parts_.IndexText.Get()) {
@@ -30,13 +19,13 @@ void RankItem::Init(int index, const std::string& icon, const std::string& name,
     if (engine::Text* text = parts_.NameText.Get()) {
         text->Content = name;
     }
-    Show(parts_.Background1, index == 1);
-    Show(parts_.Medal1, index == 1);
-    Show(parts_.Background2, index == 2);
-    Show(parts_.Medal2, index == 2);
-    Show(parts_.Background3, index == 3);
-    Show(parts_.Medal3, index == 3);
-    Show(parts_.BackgroundCurrent, !playerId.empty() && playerId == Data::PlayerId());
+    engine::ShowIfPresent(parts_.Background1, index == 1);
+    engine::ShowIfPresent(parts_.Medal1, index == 1);
+    engine::ShowIfPresent(parts_.Background2, index == 2);
+    engine::ShowIfPresent(parts_.Medal2, index == 2);
+    engine::ShowIfPresent(parts_.Background3, index == 3);
+    engine::ShowIfPresent(parts_.Medal3, index == 3);
+    engine::ShowIfPresent(parts_.BackgroundCurrent, !playerId.empty() && playerId == Data::PlayerId());
     // The medal stands where the rank would.
     if (engine::Text* text = parts_.IndexText.Get()) {
         text->GetObject().SetActive(index > 3);

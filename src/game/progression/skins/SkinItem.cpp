@@ -22,13 +22,6 @@ class HLWPopup;
 
 namespace {
 
-void Show(const engine::Handle<engine::Object>& object, bool shown)
-{
-    if (engine::Object* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
 template <class T>
 void ShowPopup()
 {
@@ -70,7 +63,7 @@ void SkinItem::Reset()
          {&parts_.ButtonBuy, &parts_.ButtonDisableBuy, &parts_.ButtonAds, &parts_.ButtonDailyReward,
           &parts_.ButtonFacebook, &parts_.ButtonAchievement, &parts_.ButtonGiftcode, &parts_.ButtonHalloween,
           &parts_.UsedLabel, &parts_.DockActive}) {
-        Show(*button, false);
+        engine::ShowIfPresent(*button, false);
     }
     if (!SkinCollection::IsUnlocked(skinData)) {
         SkinType route = skinData.SkinType;
@@ -81,19 +74,19 @@ void SkinItem::Reset()
         }
         switch (route) {
         case SkinType::Coin:
-            Show(Data::CoinTotal() >= skinData.Coin ? parts_.ButtonBuy : parts_.ButtonDisableBuy, true);
+            engine::ShowIfPresent(Data::CoinTotal() >= skinData.Coin ? parts_.ButtonBuy : parts_.ButtonDisableBuy, true);
             break;
-        case SkinType::Ads: Show(parts_.ButtonAds, true); break;
-        case SkinType::Daily: Show(parts_.ButtonDailyReward, true); break;
-        case SkinType::Facebook: Show(parts_.ButtonFacebook, true); break;
-        case SkinType::Achievement: Show(parts_.ButtonAchievement, true); break;
-        case SkinType::Giftcode: Show(parts_.ButtonGiftcode, true); break;
-        case SkinType::Halloween: Show(parts_.ButtonHalloween, true); break;
+        case SkinType::Ads: engine::ShowIfPresent(parts_.ButtonAds, true); break;
+        case SkinType::Daily: engine::ShowIfPresent(parts_.ButtonDailyReward, true); break;
+        case SkinType::Facebook: engine::ShowIfPresent(parts_.ButtonFacebook, true); break;
+        case SkinType::Achievement: engine::ShowIfPresent(parts_.ButtonAchievement, true); break;
+        case SkinType::Giftcode: engine::ShowIfPresent(parts_.ButtonGiftcode, true); break;
+        case SkinType::Halloween: engine::ShowIfPresent(parts_.ButtonHalloween, true); break;
         }
     }
     if (IsCurrent()) {
-        Show(parts_.DockActive, true);
-        Show(parts_.UsedLabel, true);
+        engine::ShowIfPresent(parts_.DockActive, true);
+        engine::ShowIfPresent(parts_.UsedLabel, true);
     }
 }
 
@@ -172,7 +165,7 @@ void SkinItem::OnClickButtonAchievement() { ShowPopup<AchievementDailyQuestPopup
 void SkinItem::OnClickButtonGiftcode() { ShowPopup<GiftcodePopup>(); }
 void SkinItem::OnClickButtonHalloween() { ShowPopup<HLWPopup>(); }
 
-void SkinItem::SetActiveDock(bool active) { Show(parts_.DockActive, active); }
-void SkinItem::SetActiveUsedLabel(bool active) { Show(parts_.UsedLabel, active); }
+void SkinItem::SetActiveDock(bool active) { engine::ShowIfPresent(parts_.DockActive, active); }
+void SkinItem::SetActiveUsedLabel(bool active) { engine::ShowIfPresent(parts_.UsedLabel, active); }
 
 } // namespace brimvale::game
