@@ -82,16 +82,22 @@ OrderTraps FindOrderTraps(const StateGraph& graph, const std::vector<bool>& winn
     return traps;
 }
 
+} // namespace
+
 std::string Taps(const std::vector<std::int32_t>& taps)
 {
+    // Appended piece by piece: a literal put before a temporary string trips a false -Wrestrict
+    // in GCC 12 at -O3.
     std::string text = "[";
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        text += (i > 0 ? " " : "") + std::to_string(taps[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text.append(std::to_string(taps[i]));
     }
-    return text + "]";
+    text += ']';
+    return text;
 }
-
-} // namespace
 
 Judgement JudgeLevel(const LevelModel& level, SolveLimits limits)
 {

@@ -40,4 +40,7 @@ Judgement JudgeLevel(const LevelModel& level, SolveLimits limits = {});
 // "winnable [5 4], 3 winning orders; order trap [4] (1 in all); greedy lost [4]; nearest won [5 4]; fingerprint 3f0c..."
 std::string Verdict(const Judgement& judgement);
 
+// A tap order as the tool prints it: "[4 5 6]".
+std::string Taps(const std::vector<std::int32_t>& taps);
+
 } // namespace brimvale::game::level_tool

@@ -6,15 +6,6 @@ namespace brimvale::game::level_tool {
 
 namespace {
 
-std::string Taps(const std::vector<std::int32_t>& taps)
-{
-    std::string text = "[";
-    for (std::size_t i = 0; i < taps.size(); ++i) {
-        text += (i > 0 ? " " : "") + std::to_string(taps[i]);
-    }
-    return text + "]";
-}
-
 std::string EntryName(std::size_t entry, const std::string& name)
 {
     return "entry " + std::to_string(entry) + " (" + name + ")";
