@@ -16,7 +16,26 @@ namespace {
 
 using game::CameraFraming;
 
-class CameraFramingTest : public LevelPlayTest {};
+class CameraFramingTest : public LevelPlayTest {
+protected:
+    // Builds every listed level for real and frames it for the narrowest and the tallest phone,
+    // then hands each framing to `check`.
+    template <class Check>
+    void ForEveryListedLevelFramed(Check check)
+    {
+        const auto config = nlohmann::json::parse(std::ifstream(BRIMVALE_SOURCE_DIR "/assets/config/game.json"));
+        for (const auto& entry : config.at("Levels")) {
+            const std::string file = entry.get<std::string>();
+            engine.DestroyAllObjects();
+            Play(Json::parse(std::ifstream(game::level_testing::ShippedLevelDir() / file)));
+            for (const float aspect : {9.0f / 16.0f, 9.0f / 21.0f}) {
+                SCOPED_TRACE(file + " at 9:" + std::to_string(static_cast<int>(9 / aspect + 0.5f)));
+                Level().FrameView(*camera, aspect);
+                check(aspect);
+            }
+        }
+    }
+};
 
 // Left and right, bottom and top of a sprite as placed, in world units.
 struct Extent {
@@ -35,28 +54,20 @@ Extent Placed(const engine::SpriteRenderer& sprite)
 // buttons, and it fills the width or the height there, so its characters are as large as it allows.
 TEST_F(CameraFramingTest, EveryListedLevelIsWhollyInViewAndFillsItFrom916To921)
 {
-    const auto config = nlohmann::json::parse(std::ifstream(BRIMVALE_SOURCE_DIR "/assets/config/game.json"));
-    for (const auto& entry : config.at("Levels")) {
-        const std::string file = entry.get<std::string>();
-        engine.DestroyAllObjects();
-        Play(Json::parse(std::ifstream(game::level_testing::ShippedLevelDir() / file)));
-        for (const float aspect : {9.0f / 16.0f, 9.0f / 21.0f}) {
-            SCOPED_TRACE(file + " at 9:" + std::to_string(static_cast<int>(9 / aspect + 0.5f)));
-            Level().FrameView(*camera, aspect);
-            const engine::Vec2 viewport{900, 900 / aspect};
-            const auto [low, high] = Level().DrawnBounds();
-            const engine::Vec2 topLeft = camera->WorldToScreen({low.x, high.y}, viewport);
-            const engine::Vec2 bottomRight = camera->WorldToScreen({high.x, low.y}, viewport);
-            EXPECT_GE(topLeft.x, 0);
-            EXPECT_LE(bottomRight.x, viewport.x + 0.01f);
-            EXPECT_GE(topLeft.y, viewport.y * CameraFraming::BannerBand - 0.01f);
-            EXPECT_LE(bottomRight.y, viewport.y * (1 - CameraFraming::ButtonBand) + 0.01f);
-            const float widthShare = (bottomRight.x - topLeft.x) / viewport.x;
-            const float heightShare =
-                (bottomRight.y - topLeft.y) / (viewport.y * (1 - CameraFraming::BannerBand - CameraFraming::ButtonBand));
-            EXPECT_GT(std::max(widthShare, heightShare), 0.85f);
-        }
-    }
+    ForEveryListedLevelFramed([&](const float aspect) {
+        const engine::Vec2 viewport{900, 900 / aspect};
+        const auto [low, high] = Level().DrawnBounds();
+        const engine::Vec2 topLeft = camera->WorldToScreen({low.x, high.y}, viewport);
+        const engine::Vec2 bottomRight = camera->WorldToScreen({high.x, low.y}, viewport);
+        EXPECT_GE(topLeft.x, 0);
+        EXPECT_LE(bottomRight.x, viewport.x + 0.01f);
+        EXPECT_GE(topLeft.y, viewport.y * CameraFraming::BannerBand - 0.01f);
+        EXPECT_LE(bottomRight.y, viewport.y * (1 - CameraFraming::ButtonBand) + 0.01f);
+        const float widthShare = (bottomRight.x - topLeft.x) / viewport.x;
+        const float heightShare =
+            (bottomRight.y - topLeft.y) / (viewport.y * (1 - CameraFraming::BannerBand - CameraFraming::ButtonBand));
+        EXPECT_GT(std::max(widthShare, heightShare), 0.85f);
+    });
 }
 
 // A level wider than the band is tall stands in the band's middle, on ground that reaches from
@@ -64,49 +75,41 @@ TEST_F(CameraFramingTest, EveryListedLevelIsWhollyInViewAndFillsItFrom916To921)
 // that is drawn behind every piece of the level, for every listed level.
 TEST_F(CameraFramingTest, TheBuildingStandsMidBandOnGroundThatFillsTheSpareHeight)
 {
-    const auto config = nlohmann::json::parse(std::ifstream(BRIMVALE_SOURCE_DIR "/assets/config/game.json"));
-    for (const auto& entry : config.at("Levels")) {
-        const std::string file = entry.get<std::string>();
-        engine.DestroyAllObjects();
-        Play(Json::parse(std::ifstream(game::level_testing::ShippedLevelDir() / file)));
-        for (const float aspect : {9.0f / 16.0f, 9.0f / 21.0f}) {
-            SCOPED_TRACE(file + " at 9:" + std::to_string(static_cast<int>(9 / aspect + 0.5f)));
-            Level().FrameView(*camera, aspect);
-            const auto [low, high] = Level().DrawnBounds();
-            const float bandLow = camera->FixedCentre.y - camera->LensSize * (1 - 2 * CameraFraming::ButtonBand);
-            const float bandHigh = camera->FixedCentre.y + camera->LensSize * (1 - 2 * CameraFraming::BannerBand);
-            EXPECT_NEAR((low.y + high.y) / 2, (bandLow + bandHigh) / 2, 0.01f);
+    ForEveryListedLevelFramed([&](const float aspect) {
+        const auto [low, high] = Level().DrawnBounds();
+        const float bandLow = camera->FixedCentre.y - camera->LensSize * (1 - 2 * CameraFraming::ButtonBand);
+        const float bandHigh = camera->FixedCentre.y + camera->LensSize * (1 - 2 * CameraFraming::BannerBand);
+        EXPECT_NEAR((low.y + high.y) / 2, (bandLow + bandHigh) / 2, 0.01f);
 
-            const engine::SpriteRenderer* ground = game::LevelScenery::Piece(Level().GetObject(), "Ground");
-            ASSERT_NE(ground, nullptr);
-            const Extent land = Placed(*ground);
-            const float halfWidth = camera->LensSize * aspect;
-            EXPECT_LE(land.left, camera->FixedCentre.x - halfWidth);
-            EXPECT_GE(land.right, camera->FixedCentre.x + halfWidth);
-            EXPECT_LE(land.bottom, camera->FixedCentre.y - camera->LensSize);
-            // The art's crest, where the building stands, is the ground's pivot.
-            EXPECT_NEAR(ground->GetTransform().Position().y, low.y, 0.1f);
-            const engine::SpriteRenderer* far = game::LevelScenery::Piece(Level().GetObject(), "FarHills");
-            ASSERT_NE(far, nullptr);
-            EXPECT_GT(Placed(*far).top, Level().GetTransform().Position().y + Level().Size.y);
+        const engine::SpriteRenderer* ground = game::LevelScenery::Piece(Level().GetObject(), "Ground");
+        ASSERT_NE(ground, nullptr);
+        const Extent land = Placed(*ground);
+        const float halfWidth = camera->LensSize * aspect;
+        EXPECT_LE(land.left, camera->FixedCentre.x - halfWidth);
+        EXPECT_GE(land.right, camera->FixedCentre.x + halfWidth);
+        EXPECT_LE(land.bottom, camera->FixedCentre.y - camera->LensSize);
+        // The art's crest, where the building stands, is the ground's pivot.
+        EXPECT_NEAR(ground->GetTransform().Position().y, low.y, 0.1f);
+        const engine::SpriteRenderer* far = game::LevelScenery::Piece(Level().GetObject(), "FarHills");
+        ASSERT_NE(far, nullptr);
+        EXPECT_GT(Placed(*far).top, Level().GetTransform().Position().y + Level().Size.y);
 
-            int scenery = std::numeric_limits<int>::min();
-            int level = std::numeric_limits<int>::max();
-            const engine::Object* sceneryRoot = Level().GetObject().Find("Scenery");
-            for (const auto& sprite : game::ComponentsInChildren<engine::SpriteRenderer>(Level().GetObject())) {
-                bool inScenery = false;
-                for (const engine::Object* at = &sprite->GetObject(); at != nullptr; at = at->Parent()) {
-                    inScenery = inScenery || at == sceneryRoot;
-                }
-                if (inScenery) {
-                    scenery = std::max(scenery, sprite->Order);
-                } else {
-                    level = std::min(level, sprite->Order);
-                }
+        int scenery = std::numeric_limits<int>::min();
+        int level = std::numeric_limits<int>::max();
+        const engine::Object* sceneryRoot = Level().GetObject().Find("Scenery");
+        for (const auto& sprite : game::ComponentsInChildren<engine::SpriteRenderer>(Level().GetObject())) {
+            bool inScenery = false;
+            for (const engine::Object* at = &sprite->GetObject(); at != nullptr; at = at->Parent()) {
+                inScenery = inScenery || at == sceneryRoot;
             }
-            EXPECT_LT(scenery, level);
+            if (inScenery) {
+                scenery = std::max(scenery, sprite->Order);
+            } else {
+                level = std::min(level, sprite->Order);
+            }
         }
-    }
+        EXPECT_LT(scenery, level);
+    });
 }
 
 } // namespace
