@@ -32,7 +32,10 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred || ownFigure || spread) {
             continue;
         }
-        const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // A benchmark timed by the wall (its work spread over threads) is budgeted by the wall.
+        const bool wall = run.run_name.str().find("/real_time") != std::string::npos;
+        const double seconds =
+            (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const std::string budget = BudgetText(seconds, simulated);
         run.report_label = run.report_label.empty() ? budget : run.report_label + ", " + budget;
     }

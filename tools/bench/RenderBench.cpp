@@ -70,7 +70,8 @@ static void BM_RenderBusyCanvasFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RenderBusyCanvasFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
-// The first frame of a screen: every SVG rasterised and every text rendered.
+// The first frame of a screen: every SVG rasterised and every text rendered. The SVGs are
+// rasterised on several threads, so the time is the wait and the CPU time is all threads' work.
 static void BM_RenderBusyCanvasFirstFrame(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -81,4 +82,4 @@ static void BM_RenderBusyCanvasFirstFrame(benchmark::State& state)
         busy.screen->DrawFrame();
     }
 }
-BENCHMARK(BM_RenderBusyCanvasFirstFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyCanvasFirstFrame)->Arg(540)->Arg(1080)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

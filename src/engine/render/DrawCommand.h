@@ -14,6 +14,7 @@ struct DrawCommand {
     Kind What = Kind::Clear;
     SDL_Texture* Texture = nullptr;   // drawn from; not compared (a new texture may reuse its address)
     std::uint64_t TextureSerial = 0;  // compared instead
+    bool SwappedTexture = false;      // uploaded with red and blue swapped (Texture)
     SDL_Color Colour{};               // draw colour (clear, fill) or colour and alpha modulation (copy)
     SDL_Rect Source{};
     SDL_FRect Target{};

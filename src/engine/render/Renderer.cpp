@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/render/FlippedCopy.h"
 #include "engine/render/FrameReuse.h"
 
 namespace brimvale::engine {
@@ -18,10 +20,13 @@ SDL_Color ToSdl(Color c)
     return {Color::ToByte(c.R), Color::ToByte(c.G), Color::ToByte(c.B), Color::ToByte(c.A)};
 }
 
+// The offscreen image is ARGB: SDL blends scaled and tinted copies onto it several times faster
+// than onto RGBA. Textures are uploaded with red and blue swapped (Texture), which keeps every
+// blend SDL makes exactly as it was when the image was RGBA.
 SDL_Surface* NewImage(int width, int height)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+                                                          SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         throw std::runtime_error(std::string("offscreen image could not be made: ") + SDL_GetError());
     }
@@ -69,8 +74,10 @@ void Renderer::MakeCaches()
                 Execute(c, v, i);
             });
     }
-    art_ = std::make_unique<TextureCache>(renderer_, resources_.AssetRoot, resources_.ArtBudgetBytes);
-    texts_ = std::make_unique<TextCache>(renderer_, resources_.RegularFont, resources_.BoldFont, resources_.TextCapacity);
+    const bool swapRedBlue = surface_ != nullptr;
+    art_ = std::make_unique<TextureCache>(renderer_, resources_.AssetRoot, resources_.ArtBudgetBytes, swapRedBlue);
+    texts_ = std::make_unique<TextCache>(renderer_, resources_.RegularFont, resources_.BoldFont, resources_.TextCapacity,
+                                         swapRedBlue);
 }
 
 Renderer::~Renderer()
@@ -116,8 +123,23 @@ Vec2 Renderer::OutputSize() const
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void Renderer::BeginGathering()
+{
+    gathering_ = true;
+    art_->BeginGathering();
+}
+
+void Renderer::EndGathering()
+{
+    gathering_ = false;
+    art_->EndGathering();
+}
+
 void Renderer::Submit(DrawCommand command, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
 {
+    if (gathering_) {
+        return;
+    }
     command.Clipped = clipped_;
     command.Clip = clipped_ ? clip_ : SDL_Rect{};
     if (reuse_ != nullptr) {
@@ -144,7 +166,7 @@ void Renderer::Execute(const DrawCommand& c, std::span<const SDL_Vertex> vertice
         SDL_SetTextureAlphaMod(c.Texture, c.Colour.a);
         if (c.Flip == 0) {
             SDL_RenderCopyF(renderer_, c.Texture, &c.Source, &c.Target);
-        } else {
+        } else if (!c.SwappedTexture || surface_ == nullptr || !DrawFlippedCopy(renderer_, surface_, c)) {
             SDL_RenderCopyExF(renderer_, c.Texture, &c.Source, &c.Target, 0, nullptr, static_cast<SDL_RendererFlip>(c.Flip));
         }
         break;
@@ -172,6 +194,9 @@ void Renderer::Materialise()
 
 void Renderer::Clear(Color color)
 {
+    if (gathering_) {
+        return;
+    }
     DrawCommand command;
     command.What = DrawCommand::Kind::Clear;
     command.Colour = ToSdl(color);
@@ -234,7 +259,9 @@ Color Renderer::ReadPixel(int x, int y)
             return Color::Clear();
         }
         const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        std::copy_n(row + x * 4, 4, rgba);
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * 4, 4);
+        SDL_GetRGBA(pixel, surface_->format, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     } else {
         const SDL_Rect one{x, y, 1, 1};
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
@@ -261,6 +288,7 @@ void Renderer::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& co
         command.What = DrawCommand::Kind::Copy;
         command.Texture = texture.Sdl();
         command.TextureSerial = texture.Serial();
+        command.SwappedTexture = texture.SwapsRedBlue();
         command.Colour = ToSdl(tint);
         command.Source = src;
         command.Target = dst;

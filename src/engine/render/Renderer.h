@@ -25,7 +25,7 @@ namespace brimvale::engine {
 class FrameReuse;
 
 // Draws on an SDL_Renderer in screen pixels (origin top left, y down), either a window's or an
-// offscreen RGBA image's (the software renderer, which needs no display and no GPU). It owns
+// offscreen image's (the software renderer, which needs no display and no GPU). It owns
 // the art and text caches, because their textures belong to this renderer.
 class Renderer {
 public:
@@ -62,6 +62,12 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color color);
     void FillRect(const RectF& rect, Color color);
 
+    // A look ahead at a frame: between the two, drawing draws nothing and the art it would need
+    // is noted; EndGathering rasterises that art on several threads at once (TextureCache).
+    // Texts are rendered as usual meanwhile (fonts serve one thread), so measuring stays true.
+    void BeginGathering();
+    void EndGathering();
+
     // Drawing is limited to the intersection of every pushed rectangle (screen pixels).
     void PushClip(const RectF& rect);
     void PopClip();
@@ -93,6 +99,7 @@ private:
     SDL_Rect sdlClip_{};
     std::unique_ptr<FrameReuse> reuse_;
     std::size_t drawCalls_ = 0;
+    bool gathering_ = false;
     std::vector<int> fanIndices_;
 };
 

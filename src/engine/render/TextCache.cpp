@@ -30,8 +30,9 @@ std::string CacheKey(std::string_view text, const TextKey& key)
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont,
-                     std::size_t capacity)
-    : renderer_(renderer), regular_(std::move(regularFont)), bold_(std::move(boldFont)), capacity_(capacity)
+                     std::size_t capacity, bool swapRedBlue)
+    : renderer_(renderer), regular_(std::move(regularFont)), bold_(std::move(boldFont)), capacity_(capacity),
+      swapRedBlue_(swapRedBlue)
 {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) {
@@ -89,7 +90,7 @@ Texture TextCache::Render(TTF_Font* font, std::string_view text, const TextKey& 
         spdlog::warn("text \"{}\" could not be rendered: {}", owned, TTF_GetError());
         return {};
     }
-    Texture texture(renderer_, surface);
+    Texture texture(renderer_, surface, swapRedBlue_);
     SDL_FreeSurface(surface);
     ++renders_;
     return texture;

@@ -42,8 +42,9 @@ struct RenderedText {
 // valid until EndFrame, which releases the least recently drawn beyond the capacity.
 class TextCache {
 public:
+    // `swapRedBlue`: textures are uploaded with red and blue swapped (Texture).
     TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont,
-              std::size_t capacity);
+              std::size_t capacity, bool swapRedBlue = false);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
@@ -72,6 +73,7 @@ private:
     std::filesystem::path regular_;
     std::filesystem::path bold_;
     std::size_t capacity_;
+    bool swapRedBlue_;
     bool ttfReady_ = false;
     std::map<FontKey, TTF_Font*> fonts_;
     std::set<std::string> warned_;

@@ -1,10 +1,12 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -43,8 +45,9 @@ SurfacePtr Rasterise(const std::string& bytes, bool svg, int width)
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes)
-    : renderer_(renderer), root_(std::move(assetRoot)), budget_(budgetBytes)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes,
+                           bool swapRedBlue)
+    : renderer_(renderer), root_(std::move(assetRoot)), budget_(budgetBytes), swapRedBlue_(swapRedBlue)
 {
 }
 
@@ -95,7 +98,7 @@ const TextureCache::Source& TextureCache::LoadSource(const std::string& asset)
     source.Rasterised = true;
     source.Natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
     if (!source.Svg) {
-        Entry entry{Texture(renderer_, natural.get()), frame_};
+        Entry entry{Texture(renderer_, natural.get(), swapRedBlue_), frame_};
         stats_.Bytes += entry.Image.Bytes();
         textures_.emplace(asset + "#" + std::to_string(natural->w), std::move(entry));
     }
@@ -111,26 +114,51 @@ std::optional<Vec2> TextureCache::NaturalSize(const std::string& asset)
     return source.Natural;
 }
 
-const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
+int TextureCache::RasterWidth(const Source& source, Vec2 pixelSize) const
 {
-    const Source& source = LoadSource(asset);
     if (!source.Ok || source.Natural.x <= 0 || source.Natural.y <= 0) {
-        return nullptr;
+        return 0;
     }
     int width = static_cast<int>(source.Natural.x);
     if (source.Svg) {
         const float cover = std::max(std::fabs(pixelSize.x) / source.Natural.x, std::fabs(pixelSize.y) / source.Natural.y);
         width = RoundUpToStep(static_cast<int>(std::ceil(source.Natural.x * cover - 0.01f)));
     }
-    const std::string key = asset + "#" + std::to_string(width);
+    return width;
+}
+
+const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
+{
+    const Source& source = LoadSource(asset);
+    const int width = RasterWidth(source, pixelSize);
+    if (width == 0) {
+        return nullptr;
+    }
+    std::string key = asset + "#" + std::to_string(width);
     if (auto it = textures_.find(key); it != textures_.end()) {
-        ++stats_.Hits;
-        it->second.LastUse = frame_;
+        if (!gathering_) {
+            ++stats_.Hits;
+            it->second.LastUse = frame_;
+        }
         return &it->second.Image;
+    }
+    if (gathering_) {
+        if (std::find(wanted_.begin(), wanted_.end(), std::pair{asset, width}) == wanted_.end()) {
+            wanted_.emplace_back(asset, width);
+        }
+        return nullptr;
     }
     ++stats_.Misses;
     SurfacePtr surface = Rasterise(source.Bytes, source.Svg, width);
-    if (!surface && !source.Rasterised) {
+    return Keep(asset, key, width, surface.get());
+}
+
+const Texture* TextureCache::Keep(const std::string& asset, const std::string& key, int width, SDL_Surface* surface)
+{
+    if (!sources_[asset].Ok) {
+        return nullptr; // found unreadable by a raster gathered with this one, and said so
+    }
+    if (surface == nullptr && !sources_[asset].Rasterised) {
         // The first reading of the art failed: it cannot be drawn at all, said once.
         spdlog::warn("art \"{}\" cannot be drawn: {}", asset, IMG_GetError());
         Source& unreadable = sources_[asset];
@@ -139,11 +167,11 @@ const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
         return nullptr;
     }
     sources_[asset].Rasterised = true;
-    if (!surface) {
+    if (surface == nullptr) {
         spdlog::warn("art \"{}\" could not be rasterised at {} px: {}", asset, width, IMG_GetError());
         return nullptr;
     }
-    Entry entry{Texture(renderer_, surface.get()), frame_};
+    Entry entry{Texture(renderer_, surface, swapRedBlue_), frame_};
     if (!entry.Image.IsValid()) {
         spdlog::warn("art \"{}\" could not be uploaded: {}", asset, SDL_GetError());
         return nullptr;
@@ -152,6 +180,54 @@ const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
     auto [it, inserted] = textures_.emplace(key, std::move(entry));
     stats_.Entries = textures_.size();
     return &it->second.Image;
+}
+
+void TextureCache::BeginGathering()
+{
+    gathering_ = true;
+    wanted_.clear();
+}
+
+void TextureCache::EndGathering()
+{
+    gathering_ = false;
+    std::vector<std::pair<std::string, int>> wanted;
+    wanted.swap(wanted_);
+    if (wanted.empty()) {
+        return;
+    }
+    // Rasterising reads only the asset's bytes (kept still meanwhile) and makes a new surface, so
+    // the rasters run side by side; uploading is the renderer's and stays on this thread.
+    std::vector<SurfacePtr> rasters(wanted.size());
+    std::vector<std::string> errors(wanted.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+            const Source& source = sources_.at(wanted[i].first);
+            rasters[i] = Rasterise(source.Bytes, source.Svg, wanted[i].second);
+            if (!rasters[i]) {
+                errors[i] = IMG_GetError();
+            }
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(wanted.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto& [asset, width] = wanted[i];
+        ++stats_.Misses;
+        if (!rasters[i]) {
+            SDL_SetError("%s", errors[i].c_str());
+        }
+        Keep(asset, asset + "#" + std::to_string(width), width, rasters[i].get());
+    }
 }
 
 void TextureCache::EndFrame()

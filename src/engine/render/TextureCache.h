@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace brimvale::engine {
 
@@ -27,7 +30,9 @@ public:
         std::size_t Bytes = 0;
     };
 
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes);
+    // `swapRedBlue`: textures are uploaded with red and blue swapped (Texture).
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes,
+                 bool swapRedBlue = false);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -39,6 +44,13 @@ public:
     // The art rasterised to cover `pixelSize` while keeping its proportions; null when the asset
     // cannot be read.
     const Texture* Get(const std::string& asset, Vec2 pixelSize);
+
+    // Gathering: while on, Get rasterises nothing; an SVG not yet held at the size asked answers
+    // null and is noted. EndGathering rasterises what was noted, on several threads at once,
+    // so that the frame drawn next finds it all (its first frame costs the longest raster, not
+    // the sum of them). The textures are what Get alone would have made, pixel for pixel.
+    void BeginGathering();
+    void EndGathering();
 
     // Called once per drawn frame.
     void EndFrame();
@@ -63,14 +75,21 @@ private:
     };
 
     const Source& LoadSource(const std::string& asset);
+    // The raster width for the asked size, or 0 when the art cannot be drawn.
+    int RasterWidth(const Source& source, Vec2 pixelSize) const;
+    // Uploads a raster made of the asset at `width` (null: it failed) under `key`.
+    const Texture* Keep(const std::string& asset, const std::string& key, int width, SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
     std::size_t budget_;
+    bool swapRedBlue_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_map<std::string, Entry> textures_;
     std::uint64_t frame_ = 1;
     Stats stats_;
+    bool gathering_ = false;
+    std::vector<std::pair<std::string, int>> wanted_; // asset and raster width, in the order asked
 };
 
 } // namespace brimvale::engine

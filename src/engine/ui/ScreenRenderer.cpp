@@ -32,6 +32,19 @@ void ScreenRenderer::Render()
 void ScreenRenderer::Compose()
 {
     const ScreenScene scene = ScreenScene::Build(engine_, ScreenSize());
+    // A frame unlike the last (the first, a new screen, a popup opening) may need much new
+    // art: a look ahead at it gathers that art, rasterised side by side, before it is drawn.
+    std::size_t shape = scene.World.size() * 1000003 + scene.Canvases.size();
+    for (const CanvasLayer& layer : scene.Canvases) {
+        shape = shape * 31 + layer.Nodes.size();
+    }
+    if (shape != lastShape_ || framesDrawn_ == 0) {
+        lastShape_ = shape;
+        renderer_.BeginGathering();
+        DrawWorld(scene);
+        DrawCanvases(scene);
+        renderer_.EndGathering();
+    }
     const Handle<Camera> camera = Camera::Main(engine_);
     renderer_.Clear(camera ? camera->Background : Color::Black());
     DrawWorld(scene);

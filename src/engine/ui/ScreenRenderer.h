@@ -42,6 +42,7 @@ private:
     Renderer& renderer_;
     const Window* window_;
     std::uint64_t framesDrawn_ = 0;
+    std::size_t lastShape_ = 0; // of the last frame's scene, to tell a new screen or popup
 };
 
 } // namespace brimvale::engine

@@ -1,3 +1,8 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderContext.h"
@@ -62,6 +67,66 @@ TEST_F(TextureCacheTest, ArtThatCannotBeReadDrawsNothing)
         EXPECT_EQ(renderer->Art().Get(asset, {64, 64}), nullptr) << asset;
         EXPECT_FALSE(renderer->Art().NaturalSize(asset).has_value()) << asset;
     }
+}
+
+namespace {
+
+// The pixels of an offscreen renderer's texture (those can be read back).
+std::vector<Uint8> PixelsOf(const Texture& texture)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.Sdl(), nullptr, &pixels, &pitch) != 0) {
+        return {};
+    }
+    std::vector<Uint8> bytes;
+    for (int y = 0; y < texture.Height(); ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels) + y * pitch;
+        bytes.insert(bytes.end(), row, row + texture.Width() * 4);
+    }
+    SDL_UnlockTexture(texture.Sdl());
+    return bytes;
+}
+
+} // namespace
+
+// A look ahead at a frame notes the art it needs and rasterises it side by side; what it makes
+// is what asking for each piece in turn makes, and the frame then finds all of it.
+TEST_F(TextureCacheTest, GatheredArtIsMadeAheadAsAskingForItMakesIt)
+{
+    art.Write("ring.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="60">
+<defs><radialGradient id="g"><stop offset="0" stop-color="#FFD040"/><stop offset="1" stop-color="#3050A0" stop-opacity="0.4"/></radialGradient></defs>
+<ellipse cx="45" cy="30" rx="40" ry="26" fill="url(#g)" stroke="#102030" stroke-width="5"/></svg>)svg");
+    const std::pair<const char*, Vec2> wanted[] = {
+        {"two_tones.svg", {100, 50}}, {"ring.svg", {180, 120}}, {"two_tones.svg", {37, 90}}, {"ring.svg", {45, 30}}};
+
+    TextureCache& cache = renderer->Art();
+    cache.BeginGathering();
+    for (const auto& [asset, size] : wanted) {
+        EXPECT_EQ(cache.Get(asset, size), nullptr) << asset << " is not rasterised while gathering";
+    }
+    EXPECT_EQ(cache.Get("two_tones.svg", {100, 50}), nullptr); // asked twice, noted once
+    EXPECT_EQ(cache.Get("missing.svg", {20, 20}), nullptr);
+    cache.EndGathering();
+    EXPECT_EQ(cache.GetStats().Misses, 4u);
+
+    RenderResources resources;
+    resources.AssetRoot = art.Path();
+    auto alone = Renderer::Offscreen(64, 64, resources);
+    for (const auto& [asset, size] : wanted) {
+        SCOPED_TRACE(std::string(asset) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        const Texture* gathered = cache.Get(asset, size);
+        const Texture* asked = alone->Art().Get(asset, size);
+        ASSERT_NE(gathered, nullptr);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(gathered->Width(), asked->Width());
+        EXPECT_EQ(gathered->Height(), asked->Height());
+        const std::vector<Uint8> bytes = PixelsOf(*gathered);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_TRUE(bytes == PixelsOf(*asked));
+    }
+    EXPECT_EQ(cache.GetStats().Misses, 4u);
+    EXPECT_EQ(cache.GetStats().Hits, 4u);
 }
 
 TEST(TextureCacheSteps, StepsGrowWithTheSize)
