@@ -179,6 +179,17 @@ Json ParseText(std::string_view text, const std::string& shownName) {
     }
 }
 
+std::string PlainMessage(const ParseError& error) {
+    if (error.Why() != ParseError::Cause::Syntax) {
+        return error.what();
+    }
+    // "[json.exception.parse_error.101] parse error at line 3, ..." -> "parse error at line 3, ..."
+    const std::string& words = error.Detail();
+    const auto end = words.find("] ");
+    const bool tagged = words.rfind("[json.exception.", 0) == 0 && end != std::string::npos;
+    return MessageAt({error.Where().File, {}}, "not valid JSON: " + (tagged ? words.substr(end + 2) : words));
+}
+
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

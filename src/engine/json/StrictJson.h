@@ -85,6 +85,11 @@ private:
     std::string detail_;
 };
 
+// A ParseError's message as a reader of outside data words it: a syntax error in the parser's
+// own words without the library's tag ("<file>: not valid JSON: number overflow parsing '1e400'"),
+// any other cause as ParseError says it.
+std::string PlainMessage(const ParseError& error);
+
 // nlohmann keeps the last of two equal keys without a word, so a field pasted twice would lose
 // one value silently; both parsers refuse the second and throw ParseError.
 Json ParseText(std::string_view text, const std::string& shownName);

@@ -33,6 +33,24 @@ std::string Stamped(const std::string& line, std::int64_t at)
     return line.size() > 2 ? stamp + "," + line.substr(1) : stamp + "}";
 }
 
+// The latest `at` of a batch kept in the outbox; 0 for a line that does not read as one. A run
+// carries on from the times its predecessor left waiting: its first report may come within the
+// millisecond of their last (which may even lie ahead of the clock, having been moved on to keep
+// order), and the server orders a device's reports by that time first.
+std::int64_t LastStamp(const std::string& batch)
+{
+    const nlohmann::json parsed = nlohmann::json::parse(batch, nullptr, false);
+    std::int64_t last = 0;
+    if (parsed.is_object() && parsed.contains("events") && parsed["events"].is_array()) {
+        for (const auto& event : parsed["events"]) {
+            if (event.is_object() && event.contains("at") && event["at"].is_number_integer()) {
+                last = std::max(last, event["at"].get<std::int64_t>());
+            }
+        }
+    }
+    return last;
+}
+
 std::string NewBatchId()
 {
     std::string id = NewUuid();
@@ -74,6 +92,7 @@ JsonLinesReporter::JsonLinesReporter(std::filesystem::path file, const std::stri
         for (std::string line; std::getline(in, line);) {
             if (!line.empty()) {
                 outbox_.push_back(line);
+                lastAt_ = std::max(lastAt_, LastStamp(line));
             }
         }
     }

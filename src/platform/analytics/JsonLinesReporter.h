@@ -23,9 +23,10 @@ namespace brimvale::platform {
 //   {"batchId":"<32 hex>","deviceId":"<uuid>","events":[{"at":<ms>, ...the line's fields}]}
 // where `at` is when the report was made. Batches not yet answered wait in an outbox file
 // beside the reports (`<file>.outbox`, one batch a line), so reports made offline, or before a
-// restart, are posted later in the order they were made; a batch is posted again with the same
-// id until the address answers, so the server can store it once. A batch the address refuses
-// (4xx) is dropped with a warning: sending it again would not change the answer.
+// restart, are posted later in the order they were made (a new run stamps its reports after the
+// latest time waiting in the outbox, so they also sort after them there); a batch is posted
+// again with the same id until the address answers, so the server can store it once. A batch the
+// address refuses (4xx) is dropped with a warning: sending it again would not change the answer.
 class JsonLinesReporter {
 public:
     // `address` empty: file only. An address that does not parse is reported once and ignored.

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +51,35 @@ TEST(PackagedCountries, MissingOrBrokenDataNamesTheFileAndThePackage)
     platform::tests::TempFolder folder;
     EXPECT_NE(ErrorOf(folder / "none.json", Flags).find("install the Debian package iso-codes"), std::string::npos);
     EXPECT_NE(ErrorOf(IsoCodes, folder / "none").find("famfamfam-flag-png"), std::string::npos);
-    std::ofstream(folder / "broken.json") << R"({"3166-1": [{"alpha_2": "usa", "name": "X"}]})";
-    EXPECT_NE(ErrorOf(folder / "broken.json", Flags).find("two-letter alpha_2"), std::string::npos);
-    std::ofstream(folder / "no-us.json") << R"({"3166-1": [{"alpha_2": "VN", "name": "Viet Nam"}]})";
-    EXPECT_NE(ErrorOf(folder / "no-us.json", Flags).find("no entry \"US\""), std::string::npos);
+}
+
+// A list that does not read stops with one line naming the file and the field, never with the
+// JSON library's own words.
+TEST(PackagedCountries, ABrokenListNamesTheFileAndTheField)
+{
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"3166-1": [{"alpha_2": "usa", "name": "X"}]})", R"(field "3166-1[0].alpha_2": must be a two-letter code)"},
+        {R"({"3166-1": [{"alpha_2": "US", "name": 5}]})", R"(field "3166-1[0].name": expected a string, got a number)"},
+        {R"({"3166-1": [{"alpha_2": "US", "common_name": null, "name": "X"}]})",
+         R"(field "3166-1[0].common_name": expected a string, got null)"},
+        {R"({"3166-1": [{"alpha_2": "US"}]})", R"(field "3166-1[0].name": no name for US)"},
+        {R"({"3166-1": ["US"]})", R"(field "3166-1[0]": expected an object, got a string)"},
+        {R"({"3166-1": [{"alpha_2": "VN", "name": "Viet Nam"}]})", R"(field "3166-1": has no entry "US")"},
+        {R"({"countries": []})", R"(no "3166-1" list)"},
+        {R"({"3166-1": [], "3166-1": []})", "appears twice"},
+        {R"({"3166-1": )" + deep + "}", "nested more than 64 deep"},
+        {R"({"3166-1": [1e400]})", "not valid JSON"},
+    };
+    platform::tests::TempFolder folder;
+    const std::filesystem::path file = folder / "iso.json";
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::ofstream(file, std::ios::trunc) << text;
+        const std::string error = ErrorOf(file, Flags);
+        EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(problem), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    }
 }

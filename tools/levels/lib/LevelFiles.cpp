@@ -1,11 +1,21 @@
 #include "lib/LevelFiles.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/StrictJson.h"
 
 namespace brimvale::game::level_tool {
+
+namespace {
+
+// The level list, read as the game reads its configuration: strictly, one message naming the
+// file and the field.
+class ListError : public engine::json::JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+} // namespace
 
 std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& paths, std::vector<std::string>& problems)
 {
@@ -36,25 +46,27 @@ std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& pa
 std::vector<std::filesystem::path> ListedLevels(const std::filesystem::path& assets, std::vector<std::string>& problems)
 {
     const std::filesystem::path config = assets / "config" / "game.json";
-    std::ifstream in(config);
-    if (!in) {
-        problems.push_back(config.string() + ": file not found, so no level counts as listed");
-        return {};
-    }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        problems.push_back(config.string() + ": invalid JSON, so no level counts as listed");
-        return {};
-    }
-    if (!json.is_object() || !json.contains("Levels") || !json["Levels"].is_array()) {
-        problems.push_back(config.string() + ": no \"Levels\" list, so no level counts as listed");
-        return {};
-    }
+    const std::string shown = config.string();
+    namespace json = engine::json;
     std::vector<std::filesystem::path> listed;
-    for (const nlohmann::json& name : json["Levels"]) {
-        if (name.is_string()) {
-            listed.push_back(assets / "levels" / name.get<std::string>());
+    try {
+        const json::Json document = json::ParseFile(config, shown);
+        const json::Location top{shown, {}};
+        json::Object<ListError>(document, top);
+        const auto levels = document.find("Levels");
+        if (levels == document.end()) {
+            json::Fail<ListError>(top.Field("Levels"), "missing");
         }
+        json::Array<ListError>(*levels, top.Field("Levels"));
+        for (std::size_t i = 0; i < levels->size(); ++i) {
+            listed.push_back(assets / "levels" / json::Name<ListError>((*levels)[i], top.Field("Levels").Element(i)));
+        }
+    } catch (const json::ParseError& error) {
+        problems.push_back(json::PlainMessage(error) + ", so no level counts as listed");
+        return {};
+    } catch (const ListError& error) {
+        problems.push_back(std::string(error.what()) + ", so no level counts as listed");
+        return {};
     }
     return listed;
 }

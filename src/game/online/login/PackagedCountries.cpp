@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/json/StrictJson.h"
 #include "game/online/rank/DisplayName.h"
 
 namespace brimvale::game {
@@ -32,21 +33,43 @@ CountryConfig LoadPackagedCountries(const std::filesystem::path& isoCodesFile, c
         throw std::runtime_error("the flags folder " + flagDir.string() +
                                  " is missing: install the Debian package famfamfam-flag-png (make deps)");
     }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("3166-1") ||
-        !document["3166-1"].is_array()) {
-        throw std::runtime_error("the country list " + shown + " is not iso-codes' JSON (an object with a \"3166-1\" list)");
+    in.close();
+    namespace json = engine::json;
+    json::Json document;
+    try {
+        document = json::ParseFile(isoCodesFile, shown);
+    } catch (const json::ParseError& error) {
+        throw CountryListError(json::PlainMessage(error) + " (the country list of the Debian package iso-codes)");
     }
+    // Only the fields the picker uses are read; iso-codes adds others (alpha_3, flag, ...) as
+    // it grows, and those are no mistake.
+    const json::Location top{shown, {}};
+    json::Object<CountryListError>(document, top);
+    const auto list = document.find("3166-1");
+    if (list == document.end()) {
+        json::Fail<CountryListError>(top, "is not iso-codes' JSON: no \"3166-1\" list");
+    }
+    const json::Location listAt = top.Field("3166-1");
+    json::Array<CountryListError>(*list, listAt);
     CountryConfig config;
     int withoutFlag = 0;
-    for (const nlohmann::json& entry : document["3166-1"]) {
-        const std::string code = entry.is_object() ? entry.value("alpha_2", std::string()) : std::string();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json::Location at = listAt.Element(i);
+        const json::Json& entry = json::Object<CountryListError>((*list)[i], at);
+        const auto text = [&](const char* field) -> std::optional<std::string> {
+            const auto it = entry.find(field);
+            if (it == entry.end()) {
+                return std::nullopt;
+            }
+            return json::String<CountryListError>(*it, at.Field(field));
+        };
+        const std::string code = text("alpha_2").value_or("");
         if (!IsCode(code)) {
-            throw std::runtime_error("the country list " + shown + " has an entry without a two-letter alpha_2 code");
+            json::Fail<CountryListError>(at.Field("alpha_2"), "must be a two-letter code in capitals, such as \"US\"");
         }
-        std::string name = entry.value("common_name", entry.value("name", std::string()));
+        std::string name = text("common_name").value_or(text("name").value_or(""));
         if (name.empty()) {
-            throw std::runtime_error("the country list " + shown + " has no name for " + code);
+            json::Fail<CountryListError>(at.Field("name"), "no name for " + code);
         }
         std::string lower = code;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return static_cast<char>(c - 'A' + 'a'); });
@@ -62,7 +85,7 @@ CountryConfig LoadPackagedCountries(const std::filesystem::path& isoCodesFile, c
     std::stable_sort(config.CountryDatas.begin(), config.CountryDatas.end(),
                      [](const CountryData& a, const CountryData& b) { return a.Name < b.Name; });
     if (config.GetDataByCode("US") == nullptr) {
-        throw std::runtime_error("the country list " + shown + " has no entry \"US\", the fallback for unlisted regions");
+        json::Fail<CountryListError>(listAt, "has no entry \"US\", the fallback for unlisted regions");
     }
     spdlog::info("{} countries from {}, {} of them without a flag in {}", config.CountryDatas.size(), shown,
                  withoutFlag, flagDir.string());
