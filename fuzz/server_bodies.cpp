@@ -1,9 +1,13 @@
-// Every request body the backend server reads, sent to the real server on loopback with a real
-// SQLite file behind it: the input's first byte picks the operation, the rest is the body. A body
-// may be refused (4xx) or served (2xx); a 500 means a body reached a fault of the server itself.
+// Every request body and query the backend server reads, sent to the real server on loopback
+// with a real SQLite file behind it: the input's first byte picks the operation, the rest is the
+// body (or, for the dashboard's reads, the query after the "?"). A request may be refused (4xx)
+// or served (2xx); a 500 means it reached a fault of the server itself.
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <spdlog/spdlog.h>
 
@@ -21,16 +25,25 @@ constexpr const char* OperatorSecret = "fuzz-operator-secret-0123456789";
 
 struct Operation {
     const char* Path;
-    bool Operator; // the operator's token, else the player's session ticket
+    bool Operator;      // the operator's token, else the player's session ticket
+    bool Query = false; // a GET whose query is the input, else a POST whose body is
 };
-constexpr std::array<Operation, 8> Operations{{{"/v1/login", false},
-                                               {"/v1/display-name", false},
-                                               {"/v1/statistic", false},
-                                               {"/v1/leaderboard", false},
-                                               {"/v1/analytics", false},
-                                               {"/v1/attribution", false},
-                                               {"/admin/api/remote-config", true},
-                                               {"/admin/api/remote-config/restore", true}}};
+// New operations go at the end, so that the seeds' first bytes keep their meaning.
+constexpr std::array<Operation, 15> Operations{{{"/v1/login", false},
+                                                {"/v1/display-name", false},
+                                                {"/v1/statistic", false},
+                                                {"/v1/leaderboard", false},
+                                                {"/v1/analytics", false},
+                                                {"/v1/attribution", false},
+                                                {"/admin/api/remote-config", true},
+                                                {"/admin/api/remote-config/restore", true},
+                                                {"/admin/api/players/display-name", true},
+                                                {"/admin/api/players/hidden", true},
+                                                {"/admin/api/funnel", true, true},
+                                                {"/admin/api/retention", true, true},
+                                                {"/admin/api/ads", true, true},
+                                                {"/admin/api/economy", true, true},
+                                                {"/admin/api/leaderboard", true, true}}};
 
 struct Server {
     std::unique_ptr<Storage> storage;
@@ -76,6 +89,25 @@ struct Server {
     }
 };
 
+// The input as a query that always makes a well-formed request line: every byte but the
+// unreserved ones and the separators `&` and `=` percent-encoded, so the handlers see any bytes
+// at all as names and values. (Raw bytes would mostly test cpp-httplib's request parser, and a
+// request line it refuses closes the kept-alive connection under the next request.)
+std::string Query(std::string_view input)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string query;
+    for (const char c : input.substr(0, 1024)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '&' || c == '=') {
+            query.push_back(c);
+        } else {
+            query += {'%', Hex[byte >> 4], Hex[byte & 15]};
+        }
+    }
+    return query;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Operation& operation = Operations[data[0] % Operations.size()];
     const httplib::Headers headers{
         {"Authorization", "Bearer " + (operation.Operator ? std::string(OperatorSecret) : server.ticket)}};
-    const auto answer = server.client->Post(operation.Path, headers, std::string(brimvale::fuzz::AsText(data + 1, size - 1)),
-                                            "application/json");
+    const std::string input(brimvale::fuzz::AsText(data + 1, size - 1));
+    const auto answer = operation.Query ? server.client->Get(std::string(operation.Path) + "?" + Query(input), headers)
+                                        : server.client->Post(operation.Path, headers, input, "application/json");
     if (!answer || answer->status >= 500) {
         std::abort();
     }
