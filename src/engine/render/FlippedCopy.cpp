@@ -1,7 +1,9 @@
 #include "engine/render/FlippedCopy.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 #include <SDL2/SDL.h>
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -134,7 +135,7 @@ const Texture* TextureCache::Get(const std::string& asset, Vec2 pixelSize)
     if (width == 0) {
         return nullptr;
     }
-    std::string key = asset + "#" + std::to_string(width);
+    const std::string key = asset + "#" + std::to_string(width);
     if (auto it = textures_.find(key); it != textures_.end()) {
         if (!gathering_) {
             ++stats_.Hits;
@@ -214,7 +215,11 @@ void TextureCache::EndGathering()
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (std::size_t t = 0; t < helpers; ++t) {
-        threads.emplace_back(work);
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no thread to spare: fewer hands do the same work
+        }
     }
     work();
     for (std::thread& thread : threads) {
