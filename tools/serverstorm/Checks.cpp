@@ -45,6 +45,7 @@ ScoreCheck CheckScores(int port, const std::string& title, const std::string& ru
         return check;
     }
     const std::string ticket = (*login)["sessionTicket"];
+    check.CheckerId = login->value("playerId", "");
     std::set<std::string> tables;
     for (const auto& [player, values] : acknowledged) {
         for (const auto& [table, value] : values) {

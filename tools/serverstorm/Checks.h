@@ -11,6 +11,7 @@
 namespace brimvale::serverstorm {
 
 struct ScoreCheck {
+    std::string CheckerId;    // the account the checker's custom id reached: the same at every check
     std::int64_t Checked = 0; // player and table pairs compared
     std::int64_t Lost = 0;    // stored below the acknowledged value, or not on the table
 };

@@ -20,6 +20,12 @@ std::int64_t NowMs() {
         .count();
 }
 
+// What became of a request without an answer, and after how long.
+std::string Failure(httplib::Error error, std::chrono::steady_clock::time_point begun) {
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    return httplib::to_string(error) + " after " + std::to_string(waited.count()) + " ms";
+}
+
 } // namespace
 
 Caller::Caller(Shared& shared) : shared_(shared) {}
@@ -47,7 +53,8 @@ bool Caller::Ready(const std::atomic<bool>& stop) {
     return true;
 }
 
-Reply Caller::Judge(const std::string& what, int generation, bool outage, int status, const std::string& body) {
+Reply Caller::Judge(const std::string& what, int generation, bool outage, int status, const std::string& body,
+                    const std::string& failure) {
     shared_.Tally->Requests.fetch_add(1);
     // The request began on another server than this client's, while none ran, or a kill came
     // before its answer.
@@ -58,7 +65,7 @@ Reply Caller::Judge(const std::string& what, int generation, bool outage, int st
         if (killed) {
             shared_.Tally->LostToKills.fetch_add(1);
         } else {
-            shared_.Found->Add(what + ": no answer from a running server" +
+            shared_.Found->Add(what + ": no answer from a running server (" + failure + ")" +
                                (inOutage ? " during a database restart" : ""));
         }
         client_.reset();
@@ -85,23 +92,27 @@ Reply Caller::Judge(const std::string& what, int generation, bool outage, int st
 Reply Caller::Post(const std::string& path, const json& body, const std::string& ticket) {
     const int generation = shared_.State->Generation();
     const bool outage = shared_.State->Outage.load();
+    const auto begun = std::chrono::steady_clock::now();
     httplib::Headers headers;
     if (!ticket.empty()) {
         headers.emplace("Authorization", "Bearer " + ticket);
     }
     const auto result = client_->Post(path.c_str(), headers, body.dump(), "application/json");
-    return Judge("POST " + path, generation, outage, result ? result->status : 0, result ? result->body : "");
+    return Judge("POST " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
+                 Failure(result.error(), begun));
 }
 
 Reply Caller::Get(const std::string& path, const std::string& ticket) {
     const int generation = shared_.State->Generation();
     const bool outage = shared_.State->Outage.load();
+    const auto begun = std::chrono::steady_clock::now();
     httplib::Headers headers;
     if (!ticket.empty()) {
         headers.emplace("Authorization", "Bearer " + ticket);
     }
     const auto result = client_->Get(path.c_str(), headers);
-    return Judge("GET " + path, generation, outage, result ? result->status : 0, result ? result->body : "");
+    return Judge("GET " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
+                 Failure(result.error(), begun));
 }
 
 Client::Client(Shared& shared, int index, int players, unsigned seed)

@@ -47,7 +47,8 @@ public:
     Reply Get(const std::string& path, const std::string& ticket);
 
 private:
-    Reply Judge(const std::string& what, int generation, bool outage, int status, const std::string& body);
+    Reply Judge(const std::string& what, int generation, bool outage, int status, const std::string& body,
+                const std::string& failure);
 
     Shared& shared_;
     int generation_ = -1;

@@ -60,6 +60,8 @@ bool ScratchPostgres::Run(const std::vector<std::string>& arguments) {
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
         }
+        // The database outlives this tool and must not keep the load threads' sockets open.
+        close_range(3, ~0U, 0);
         if (user.Switch && (setgid(user.Gid) != 0 || setuid(user.Uid) != 0)) {
             _exit(126);
         }

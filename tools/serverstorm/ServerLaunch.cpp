@@ -35,6 +35,9 @@ ServerLaunch::ServerLaunch(const std::string& program, const std::vector<std::st
     if (pid_ == 0) {
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
+        // The load threads' sockets are not the server's: a copy kept open in it would hold
+        // their connections open after they close them.
+        close_range(3, ~0U, 0);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -119,6 +119,12 @@ public:
         const auto acknowledged = ledger_.Scores();
         const ScoreCheck check = CheckScores(port_, Title, run_, acknowledged, found_);
         ++figures_.ScoreChecks;
+        // An acknowledged account creation holds too: the same custom id reaches the same account.
+        if (checkerId_.empty()) {
+            checkerId_ = check.CheckerId;
+        } else if (check.CheckerId != checkerId_) {
+            found_.Add("the checker's login reached account " + check.CheckerId + ", not " + checkerId_);
+        }
         figures_.ScoresChecked += check.Checked;
         figures_.ScoresLost += check.Lost;
     }
@@ -275,6 +281,7 @@ private:
     Figures figures_;
     std::unique_ptr<ServerLaunch> server_;
     int port_ = 0;
+    std::string checkerId_;
 };
 
 } // namespace
