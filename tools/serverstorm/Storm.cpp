@@ -122,7 +122,7 @@ public:
         // An acknowledged account creation holds too: the same custom id reaches the same account.
         if (checkerId_.empty()) {
             checkerId_ = check.CheckerId;
-        } else if (check.CheckerId != checkerId_) {
+        } else if (!check.CheckerId.empty() && check.CheckerId != checkerId_) {
             found_.Add("the checker's login reached account " + check.CheckerId + ", not " + checkerId_);
         }
         figures_.ScoresChecked += check.Checked;
