@@ -38,7 +38,11 @@ bool Caller::Ready(const std::atomic<bool>& stop) {
     if (!shared_.State->WaitUp(stop, generation, port)) {
         return false;
     }
-    if (generation != generation_ || !client_) {
+    // A connection left idle is not sent on again: the server closes one idle for its keep-alive
+    // time (5 s), and a request sent as it does gets no answer, as HTTP allows. Clients idle in a
+    // quiet moment of the storm (a database restart with the load held).
+    const auto now = std::chrono::steady_clock::now();
+    if (generation != generation_ || !client_ || now - lastUsed_ > std::chrono::seconds(1)) {
         client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
         client_->set_keep_alive(true);
         // The request's header and body go out in two writes; without this the body waits for
@@ -50,6 +54,7 @@ bool Caller::Ready(const std::atomic<bool>& stop) {
         client_->set_write_timeout(std::chrono::seconds(5));
         generation_ = generation;
     }
+    lastUsed_ = now;
     return true;
 }
 

@@ -53,6 +53,7 @@ private:
     Shared& shared_;
     int generation_ = -1;
     std::unique_ptr<httplib::Client> client_;
+    std::chrono::steady_clock::time_point lastUsed_;
 };
 
 // One load thread: logs in a few players of its own, posts their scores (rising, on WORLD and

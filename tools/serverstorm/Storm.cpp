@@ -43,6 +43,7 @@ struct Figures {
     int DatabaseRestarts = 0;
     int QuietRestarts = 0;
     int Survived = 0;
+    std::int64_t LongestOutageMs = 0; // pg_ctl restart, from its start to the database's return
     std::int64_t SlowestRecoveryMs = 0;
     int ScoreChecks = 0;
     std::int64_t ScoresChecked = 0;
@@ -95,7 +96,10 @@ public:
         const pid_t before = server_->Pid();
         phase_.Outage = true;
         std::string problem;
-        if (!cluster.Restart(mode, problem)) {
+        const Clock::time_point away = Clock::now();
+        const bool restarted = cluster.Restart(mode, problem);
+        figures_.LongestOutageMs = std::max(figures_.LongestOutageMs, MsSince(away));
+        if (!restarted) {
             found_.Add("pg_ctl restart -m " + mode + " failed: " + problem);
             phase_.Outage = false;
             return;
@@ -252,7 +256,7 @@ private:
             << "  kills: " << figures_.Kills << "; starts: " << figures_.Starts << ", failed: " << figures_.FailedStarts
             << ", slowest to answer: " << figures_.SlowestStartMs << " ms\n"
             << "  database restarts: " << figures_.DatabaseRestarts << " (" << figures_.QuietRestarts
-            << " in a quiet moment), survived: " << figures_.Survived
+            << " in a quiet moment), longest away: " << figures_.LongestOutageMs << " ms, survived: " << figures_.Survived
             << ", slowest back to serving: " << figures_.SlowestRecoveryMs << " ms\n"
             << "  requests: " << counts_.Requests.load() << ", answered 2xx: " << counts_.Answered2xx.load()
             << ", without an answer across a kill: " << counts_.LostToKills.load()
