@@ -21,9 +21,10 @@ std::int64_t NowMs() {
 }
 
 // What became of a request without an answer, and after how long.
-std::string Failure(httplib::Error error, std::chrono::steady_clock::time_point begun) {
+Unanswered Failure(httplib::Error error, std::chrono::steady_clock::time_point begun) {
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-    return httplib::to_string(error) + " after " + std::to_string(waited.count()) + " ms";
+    return {httplib::to_string(error) + " after " + std::to_string(waited.count()) + " ms",
+            error == httplib::Error::Read && waited < std::chrono::milliseconds(20)};
 }
 
 } // namespace
@@ -39,8 +40,7 @@ bool Caller::Ready(const std::atomic<bool>& stop) {
         return false;
     }
     // A connection left idle is not sent on again: the server closes one idle for its keep-alive
-    // time (5 s), and a request sent as it does gets no answer, as HTTP allows. Clients idle in a
-    // quiet moment of the storm (a database restart with the load held).
+    // time (5 s), and a request sent as it does gets no answer, as HTTP allows.
     const auto now = std::chrono::steady_clock::now();
     if (generation != generation_ || !client_ || now - lastUsed_ > std::chrono::seconds(1)) {
         client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -53,24 +53,31 @@ bool Caller::Ready(const std::atomic<bool>& stop) {
         client_->set_read_timeout(std::chrono::seconds(15));
         client_->set_write_timeout(std::chrono::seconds(5));
         generation_ = generation;
+        sent_ = 0;
     }
     lastUsed_ = now;
     return true;
 }
 
 Reply Caller::Judge(const std::string& what, int generation, bool outage, int status, const std::string& body,
-                    const std::string& failure) {
+                    const Unanswered& failure) {
     shared_.Tally->Requests.fetch_add(1);
     // The request began on another server than this client's, while none ran, or a kill came
     // before its answer.
     const bool killed = generation != generation_ || generation % 2 != 0 || shared_.State->Generation() != generation;
     const bool inOutage = outage || shared_.State->Outage.load();
     Reply reply{status, nullptr};
+    const bool reused = sent_ > 1;
     if (status == 0) {
         if (killed) {
             shared_.Tally->LostToKills.fetch_add(1);
+        } else if (reused && failure.AtOnce) {
+            // A kept-alive connection closed as the request went out: HTTP lets a server close
+            // one between requests, and the request was never read. Counted, not a fault; a
+            // server that drops a request it read, or hangs, fails the other ways below.
+            shared_.Tally->ClosedKeptAlive.fetch_add(1);
         } else {
-            shared_.Found->Add(what + ": no answer from a running server (" + failure + ")" +
+            shared_.Found->Add(what + ": no answer from a running server (" + failure.Words + ")" +
                                (inOutage ? " during a database restart" : ""));
         }
         client_.reset();
@@ -102,6 +109,7 @@ Reply Caller::Post(const std::string& path, const json& body, const std::string&
     if (!ticket.empty()) {
         headers.emplace("Authorization", "Bearer " + ticket);
     }
+    ++sent_;
     const auto result = client_->Post(path.c_str(), headers, body.dump(), "application/json");
     return Judge("POST " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
                  Failure(result.error(), begun));
@@ -115,6 +123,7 @@ Reply Caller::Get(const std::string& path, const std::string& ticket) {
     if (!ticket.empty()) {
         headers.emplace("Authorization", "Bearer " + ticket);
     }
+    ++sent_;
     const auto result = client_->Get(path.c_str(), headers);
     return Judge("GET " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
                  Failure(result.error(), begun));

@@ -34,6 +34,11 @@ struct Reply {
     nlohmann::json Body;
 };
 
+struct Unanswered {
+    std::string Words;   // the client's error, and after how long
+    bool AtOnce = false; // the connection failed as the request was sent
+};
+
 // Sends requests to whichever server runs now, telling apart what may happen (no answer across
 // a kill, 503 storage_unavailable during a database restart) from what must not (no answer from
 // a server left running, any other 5xx or a refusal of a good request).
@@ -48,12 +53,13 @@ public:
 
 private:
     Reply Judge(const std::string& what, int generation, bool outage, int status, const std::string& body,
-                const std::string& failure);
+                const Unanswered& failure);
 
     Shared& shared_;
     int generation_ = -1;
     std::unique_ptr<httplib::Client> client_;
     std::chrono::steady_clock::time_point lastUsed_;
+    int sent_ = 0; // requests sent on this connection, the one under way included
 };
 
 // One load thread: logs in a few players of its own, posts their scores (rising, on WORLD and

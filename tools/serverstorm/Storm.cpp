@@ -119,6 +119,9 @@ public:
     }
 
     void Check() {
+        if (!server_->Running()) {
+            found_.Add("the server ended by itself: " + server_->LogTail());
+        }
         // Taken before the reading: whatever was acknowledged by now was stored by now.
         const auto acknowledged = ledger_.Scores();
         const ScoreCheck check = CheckScores(port_, Title, run_, acknowledged, found_);
@@ -260,7 +263,8 @@ private:
             << ", slowest back to serving: " << figures_.SlowestRecoveryMs << " ms\n"
             << "  requests: " << counts_.Requests.load() << ", answered 2xx: " << counts_.Answered2xx.load()
             << ", without an answer across a kill: " << counts_.LostToKills.load()
-            << ", refused with 503 during database restarts: " << counts_.RefusedInOutage.load() << "\n"
+            << ", refused with 503 during database restarts: " << counts_.RefusedInOutage.load()
+            << ", kept-alive connections closed as a request went out: " << counts_.ClosedKeptAlive.load() << "\n"
             << "  scores acknowledged: " << counts_.ScoresAcknowledged.load() << "; checks: " << figures_.ScoreChecks
             << ", player places compared: " << figures_.ScoresChecked << ", lost: " << figures_.ScoresLost << "\n"
             << "  analytics batches acknowledged: " << counts_.BatchesAcknowledged.load() << " (" << counts_.BatchesSentAgain.load()
