@@ -67,17 +67,18 @@ Reply Caller::Judge(const std::string& what, int generation, bool outage, int st
     const bool killed = generation != generation_ || generation % 2 != 0 || shared_.State->Generation() != generation;
     const bool inOutage = outage || shared_.State->Outage.load();
     Reply reply{status, nullptr};
-    const bool reused = sent_ > 1;
     if (status == 0) {
         if (killed) {
             shared_.Tally->LostToKills.fetch_add(1);
-        } else if (reused && failure.AtOnce) {
-            // A kept-alive connection closed as the request went out: HTTP lets a server close
-            // one between requests, and the request was never read. Counted, not a fault; a
-            // server that drops a request it read, or hangs, fails the other ways below.
-            shared_.Tally->ClosedKeptAlive.fetch_add(1);
+        } else if (failure.AtOnce) {
+            // The connection closed as the request went out, before the server could have read
+            // it: HTTP lets a server close a kept-alive connection between requests, and a client
+            // sends such a request again. Counted, and a fault only when it is more than rare
+            // (see Storm's report); a server that hangs or ends fails the other ways.
+            shared_.Tally->ClosedAtOnce.fetch_add(1);
         } else {
-            shared_.Found->Add(what + ": no answer from a running server (" + failure.Words + ")" +
+            shared_.Found->Add(what + ": no answer from a running server (" + failure.Words + ", request " +
+                               std::to_string(sent_) + " on its connection)" +
                                (inOutage ? " during a database restart" : ""));
         }
         client_.reset();

@@ -46,7 +46,7 @@ struct Counts {
     std::atomic<std::int64_t> BatchesSentAgain{0};  // answered "duplicate": stored before, answer lost
     std::atomic<std::int64_t> LostToKills{0};       // no answer: the server was killed meanwhile
     std::atomic<std::int64_t> RefusedInOutage{0};   // 503 storage_unavailable while the database restarted
-    std::atomic<std::int64_t> ClosedKeptAlive{0};   // a kept-alive connection closed as a request went out
+    std::atomic<std::int64_t> ClosedAtOnce{0};      // a connection closed as a request went out
 };
 
 // The faults found: each one fails the storm. The first few are kept with their words.

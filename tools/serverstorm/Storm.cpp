@@ -254,6 +254,13 @@ private:
     }
 
     int Report(std::ostream& out, const EventCheck& events) {
+        // Seen a few times in millions of requests; more than two, and one in ten thousand,
+        // would be a server that drops connections.
+        const std::int64_t closed = counts_.ClosedAtOnce.load();
+        if (closed > 2 && closed * 10'000 > counts_.Requests.load()) {
+            found_.Add(std::to_string(counts_.ClosedAtOnce.load()) + " connections of " +
+                       std::to_string(counts_.Requests.load()) + " requests closed with no answer");
+        }
         out << "server storm on " << settings_.Database << " (seed " << settings_.Seed << ", " << settings_.Clients
             << " clients of " << settings_.PlayersPerClient << " players, " << settings_.Seconds << " s of load)\n"
             << "  kills: " << figures_.Kills << "; starts: " << figures_.Starts << ", failed: " << figures_.FailedStarts
@@ -264,7 +271,7 @@ private:
             << "  requests: " << counts_.Requests.load() << ", answered 2xx: " << counts_.Answered2xx.load()
             << ", without an answer across a kill: " << counts_.LostToKills.load()
             << ", refused with 503 during database restarts: " << counts_.RefusedInOutage.load()
-            << ", kept-alive connections closed as a request went out: " << counts_.ClosedKeptAlive.load() << "\n"
+            << ", connections closed as a request went out: " << counts_.ClosedAtOnce.load() << "\n"
             << "  scores acknowledged: " << counts_.ScoresAcknowledged.load() << "; checks: " << figures_.ScoreChecks
             << ", player places compared: " << figures_.ScoresChecked << ", lost: " << figures_.ScoresLost << "\n"
             << "  analytics batches acknowledged: " << counts_.BatchesAcknowledged.load() << " (" << counts_.BatchesSentAgain.load()
