@@ -96,3 +96,17 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# The backend server killed under load, and its PostgreSQL restarted under it, with every
+# acknowledged write checked (docs/reliability.md, "Backend under faults"). DB=sqlite|postgresql,
+# KILLS, DURATION (seconds of load), RESTARTS (PostgreSQL restarts), STORM_ARGS for the rest.
+KILLS    ?= 100
+DURATION ?= 60
+DB       ?= sqlite
+RESTARTS ?= 8
+STORM_ARGS ?=
+.PHONY: server-storm
+server-storm: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target brimvale-serverstorm
+	./$(BUILD)/brimvale-serverstorm --db $(DB) --kills $(KILLS) --seconds $(DURATION) \
+		$(if $(filter postgresql,$(DB)),--database-restarts $(RESTARTS)) $(STORM_ARGS)

@@ -76,7 +76,7 @@ Player ReadPlayer(const pqxx::row& row) {
 // A connection borrowed for one call; back to the idle list afterwards unless it broke.
 class PostgresStorage::Lease {
 public:
-    explicit Lease(PostgresStorage& owner) : owner_(owner), connection_(owner.Take(reused_)) {}
+    Lease(PostgresStorage& owner, bool fresh) : owner_(owner), connection_(owner.Take(fresh, reused_)) {}
     ~Lease() {
         if (connection_ && connection_->is_open()) {
             owner_.Give(std::move(connection_));
@@ -97,9 +97,12 @@ private:
 
 // A broken connection fails the call before its commit (pqxx reports a commit whose outcome is
 // unknown as in_doubt_error, which is not retried), so running a call again cannot apply it twice.
+// An idle connection found broken most likely means the database restarted, and then every idle
+// connection is as dead: they are all dropped, and the one retry runs on a new connection, never
+// on another from before the break.
 template <class Work> auto PostgresStorage::Attempt(Work&& work) {
     for (int attempt = 0;; ++attempt) {
-        Lease lease(*this);
+        Lease lease(*this, attempt > 0);
         try {
             return work(*lease);
         } catch (const pqxx::broken_connection& error) {
@@ -107,6 +110,14 @@ template <class Work> auto PostgresStorage::Attempt(Work&& work) {
             if (!lease.Reused() || attempt > 0) {
                 Unavailable(error);
             }
+            DropIdle();
+        } catch (const pqxx::sql_error& error) {
+            // Class 57, operator intervention: the database ended this session (a shutdown or a
+            // crash of another backend); the connection must not go back to the idle list.
+            if (error.sqlstate().rfind("57", 0) == 0) {
+                lease.Drop();
+            }
+            Unavailable(error);
         } catch (const pqxx::failure& error) {
             Unavailable(error);
         }
@@ -122,9 +133,9 @@ PostgresStorage::PostgresStorage(std::string address) : address_(std::move(addre
 
 PostgresStorage::~PostgresStorage() = default;
 
-std::unique_ptr<pqxx::connection> PostgresStorage::Take(bool& reused) {
+std::unique_ptr<pqxx::connection> PostgresStorage::Take(bool fresh, bool& reused) {
     reused = false;
-    {
+    if (!fresh) {
         std::lock_guard lock(idleTurn_);
         if (!idle_.empty()) {
             auto connection = std::move(idle_.back());
@@ -143,6 +154,15 @@ std::unique_ptr<pqxx::connection> PostgresStorage::Take(bool& reused) {
 void PostgresStorage::Give(std::unique_ptr<pqxx::connection> connection) {
     std::lock_guard lock(idleTurn_);
     idle_.push_back(std::move(connection));
+}
+
+void PostgresStorage::DropIdle() {
+    std::vector<std::unique_ptr<pqxx::connection>> dropped;
+    {
+        std::lock_guard lock(idleTurn_);
+        dropped.swap(idle_);
+    }
+    // Closed outside the lock: closing a dead connection may wait on its socket.
 }
 
 std::optional<Player> PostgresStorage::LogIn(const std::string& title, const std::string& customId, bool create,

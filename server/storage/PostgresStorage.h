@@ -16,7 +16,7 @@ namespace brimvale::server {
 // The scale-out form: any number of server processes share one PostgreSQL database, and keep
 // no state of their own between requests. Each process holds a few connections, one per request
 // thread at most, opened when first needed and dropped when broken; a call that finds its idle connection closed
-// by the database (a restart) runs once more on a new one.
+// by the database (a restart) drops every idle connection and runs once more on a new one.
 class PostgresStorage final : public Storage {
 public:
     // `address` is a libpq connection URI (postgresql://user@host/db?...). Connects once and
@@ -54,9 +54,10 @@ private:
     // Runs one call on a borrowed connection; see the .cpp for the one retry.
     template <class Work>
     auto Attempt(Work&& work);
-    // An idle connection, or a new one; `reused` tells which.
-    std::unique_ptr<pqxx::connection> Take(bool& reused);
+    // An idle connection, or a new one (always when `fresh`); `reused` tells which.
+    std::unique_ptr<pqxx::connection> Take(bool fresh, bool& reused);
     void Give(std::unique_ptr<pqxx::connection> connection);
+    void DropIdle();
 
     // Creates the day partitions of `days` (UTC days since the epoch) that this process has not
     // seen yet.

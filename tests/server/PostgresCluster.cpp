@@ -159,8 +159,8 @@ PostgresCluster::~PostgresCluster() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-bool PostgresCluster::Restart() {
-    return Run({(Bin / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-w", "-m", "fast", "restart"},
+bool PostgresCluster::Restart(const std::string& mode) {
+    return Run({(Bin / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-w", "-m", mode, "restart"},
                Unprivileged(), folder_ / "setup.log");
 }
 

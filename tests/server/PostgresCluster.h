@@ -23,7 +23,9 @@ public:
     // A new, empty database on the cluster, as a connection URI.
     std::string NewDatabase();
     // Stops the server and starts it again on the same data: every open connection is closed.
-    bool Restart();
+    // `mode` is pg_ctl's: "fast" (sessions ended, a clean stop) or "immediate" (a crash, and
+    // recovery from the write-ahead log at the start).
+    bool Restart(const std::string& mode = "fast");
 
 private:
     PostgresCluster() = default;
