@@ -45,6 +45,7 @@ Handle<Object> Engine::CreateObject(std::string name, Object* parent)
     auto owned = std::make_unique<Object>(*this, std::move(name));
     Object* raw = owned.get();
     raw->parent_ = parent;
+    raw->GetTransform().Moved(); // it now stands under its parent, however that has moved
     TreeChanged();
     (parent == nullptr ? roots_ : parent->children_).push_back(std::move(owned));
     return raw->Self();

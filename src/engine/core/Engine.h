@@ -113,6 +113,12 @@ public:
     // systems they use (physics, rendering) go away.
     void DestroyAllObjects();
 
+    // Transforms set since the generation last moved on say so
+    // (Transform::MovedInGeneration); a system that follows transforms moves it on after each
+    // pass over them, and leaves alone what has not moved since.
+    std::uint64_t PoseGeneration() const { return poseGeneration_; }
+    void NextPoseGeneration() { ++poseGeneration_; }
+
 private:
     friend class Object;
     friend class Component;
@@ -166,6 +172,7 @@ private:
     std::optional<std::chrono::milliseconds> answerWait_;
     double fixedAccumulator_ = 0;
     std::uint64_t treeGeneration_ = 1;
+    std::uint64_t poseGeneration_ = 1;
     std::shared_ptr<LiveComponents> live_;
     int walking_ = 0; // nested walks: a list is trimmed only when none is under way
 

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace brimvale::engine {
@@ -17,6 +18,18 @@ Vec2 Rotate(Vec2 v, float degrees)
 }
 
 } // namespace
+
+void Transform::Moved()
+{
+    const std::uint64_t generation = owner_->GetEngine().PoseGeneration();
+    if (movedIn_ == generation) {
+        return;
+    }
+    movedIn_ = generation;
+    for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {
+        owner_->Child(i).GetTransform().Moved();
+    }
+}
 
 const Transform* Transform::ParentTransform() const
 {
@@ -50,6 +63,7 @@ void Transform::SetPosition(Vec2 world)
 {
     const Transform* parent = ParentTransform();
     localPosition_ = parent == nullptr ? world : parent->InverseTransformPoint(world);
+    Moved();
 }
 
 float Transform::Rotation() const

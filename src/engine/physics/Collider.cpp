@@ -230,6 +230,16 @@ void Collider::Reattach()
     }
 }
 
+void Collider::RefreshIfMoved(PoseCache& poses, std::uint64_t generation)
+{
+    if (!placedMapKnown_ || GetTransform().MovedInGeneration(generation)) {
+        Refresh(poses);
+    } else if (layer_ != GetObject().Layer()) {
+        layer_ = GetObject().Layer();
+        ApplyFilter();
+    }
+}
+
 void Collider::Refresh(PoseCache& poses)
 {
     if (ownBody_ != nullptr) {

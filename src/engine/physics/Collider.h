@@ -76,6 +76,9 @@ private:
     void Reattach();
     // Follows the object: its own body's pose, its outline on the body, its layer.
     void Refresh(PoseCache& poses);
+    // Refresh for a collider whose transform, or one above it, was set in `generation`; the
+    // others keep their body's pose and outline, which nothing has changed.
+    void RefreshIfMoved(PoseCache& poses, std::uint64_t generation);
     void BuildFixtures();
     void DestroyFixtures();
     void ApplyFilter();

@@ -119,10 +119,14 @@ void PhysicsWorld::SyncTransforms()
             body->SyncFromTransform();
         }
     }
-    PoseCache poses(colliders_.size());
+    // Most colliders are tiles that never move: only those under a transform set since the last
+    // pass are laid out again.
+    const std::uint64_t generation = engine_.PoseGeneration();
+    PoseCache poses;
     for (Collider* c : colliders_) {
-        c->Refresh(poses);
+        c->RefreshIfMoved(poses, generation);
     }
+    engine_.NextPoseGeneration();
 }
 
 void PhysicsWorld::Step(float fixedDeltaTime)

@@ -21,15 +21,8 @@ public:
         Vec2 Position() const { return {World.Tx, World.Ty}; }
     };
 
-    // Room for about `objects` objects before the table grows.
-    explicit PoseCache(std::size_t objects = 32)
-    {
-        std::size_t size = 64;
-        while (size < objects * 2) {
-            size *= 2;
-        }
-        slots_.resize(size);
-    }
+    // The table is made at the first pose asked for: most passes find nothing moved and ask none.
+    PoseCache() = default;
 
     Pose Of(const Object& object)
     {
@@ -64,6 +57,9 @@ private:
 
     const Pose* Find(const Object* key) const
     {
+        if (slots_.empty()) {
+            return nullptr;
+        }
         for (std::size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
             if (slots_[i].Key == key) {
                 return &slots_[i].Value;
@@ -76,7 +72,9 @@ private:
 
     void Insert(const Object* key, const Pose& pose)
     {
-        if ((used_ + 1) * 2 > slots_.size()) {
+        if (slots_.empty()) {
+            slots_.resize(64);
+        } else if ((used_ + 1) * 2 > slots_.size()) {
             std::vector<Slot> old(slots_.size() * 2);
             old.swap(slots_);
             used_ = 0;

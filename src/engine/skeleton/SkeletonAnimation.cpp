@@ -36,11 +36,12 @@ void SkeletonAnimation::ApplyStart(const SkeletonStart& start)
 void SkeletonAnimation::Advance(float dt)
 {
     state_.Update(dt);
-    Pose();
+    poseBehind_ = true;
 }
 
 void SkeletonAnimation::Pose()
 {
+    poseBehind_ = false;
     state_.Apply(skeleton_);
     skeleton_.UpdateWorldTransform();
 }
@@ -51,6 +52,7 @@ Affine SkeletonAnimation::SkeletonToWorld() const { return ObjectToWorld(GetObje
 
 void SkeletonAnimation::Draw(const RenderContext& context)
 {
+    PoseIfBehind();
     engine::ComputeDrawList(skeleton_, drawItems_);
     for (const SkeletonDrawItem& item : drawItems_) {
         // The context takes the art's corners from its top-left; ours start at its bottom-left.

@@ -34,8 +34,17 @@ class SkeletonAnimation : public Component, public WorldDrawable {
 public:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data, SkeletonStart start = {});
 
-    Skeleton& GetSkeleton() { return skeleton_; }
-    const Skeleton& GetSkeleton() const { return skeleton_; }
+    // The skeleton in the pose of the animation's current time.
+    Skeleton& GetSkeleton()
+    {
+        PoseIfBehind();
+        return skeleton_;
+    }
+    const Skeleton& GetSkeleton() const
+    {
+        PoseIfBehind();
+        return skeleton_;
+    }
     AnimationState& State() { return state_; }
     const AnimationState& State() const { return state_; }
 
@@ -43,12 +52,15 @@ public:
     // the set-up pose with `start` applied. Listeners of the animation state stay.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data, SkeletonStart start = {});
 
-    // Advances by `dt` seconds, reports events and completions, poses the skeleton and derives its
-    // world transforms. Update calls it with the frame's game time.
+    // Advances by `dt` seconds and reports events and completions. Update calls it with the
+    // frame's game time. The pose, with its world transforms, is worked out when the skeleton is
+    // next asked for or drawn: a headless game, which draws nothing, never pays for it, and a
+    // figure advanced several times between two drawings is posed once. Posing sets every part an
+    // animation moves from its time alone, so posing late gives the pose posing each time would.
     void Advance(float dt);
 
     // What to draw, back to front, in skeleton space.
-    std::vector<SkeletonDrawItem> ComputeDrawList() const { return engine::ComputeDrawList(skeleton_); }
+    std::vector<SkeletonDrawItem> ComputeDrawList() const { return engine::ComputeDrawList(GetSkeleton()); }
     // Skeleton space to world space, through the object and its parents.
     Affine SkeletonToWorld() const;
 
@@ -63,10 +75,18 @@ protected:
 private:
     void ApplyStart(const SkeletonStart& start);
     void Pose();
+    // Components are never made const, so a const reader may bring the pose up to date.
+    void PoseIfBehind() const
+    {
+        if (poseBehind_) {
+            const_cast<SkeletonAnimation*>(this)->Pose();
+        }
+    }
 
     Skeleton skeleton_;
     AnimationState state_;
     std::vector<SkeletonDrawItem> drawItems_; // reused every frame
+    bool poseBehind_ = false; // advanced since it was last posed
 };
 
 } // namespace brimvale::engine

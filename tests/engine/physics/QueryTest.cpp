@@ -130,6 +130,30 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep)
     EXPECT_NEAR(physics.RayCast({-1, 10}, {1, 0}, 10)->Distance, 2.5f, 1e-4f);
 }
 
+TEST_F(QueryTest, CollidersJoiningAMovedObjectFollowItsNextMoves)
+{
+    // Between two queries a move is noted once for everything below the object moved; what comes
+    // under it after that must follow its later moves all the same.
+    Object& carrier = Place("Carrier", {0, 10});
+    Object& adopted = Place("Adopted", {2, 30});
+    adopted.AddComponent<BoxCollider2D>();
+    ASSERT_TRUE(physics.OverlapPoint({2, 30}));
+
+    carrier.GetTransform().SetPosition({0, 20});
+    engine.CreateObject("Born", &carrier)->AddComponent<BoxCollider2D>(); // its transform never set
+    adopted.SetParent(&carrier); // keeps its place in the world, (2, 10) from the carrier
+    carrier.GetTransform().SetPosition({0, 40});
+
+    const auto at = [&](Vec2 point) {
+        const Handle<Collider> found = physics.OverlapPoint(point);
+        return found ? found->GetObject().Name() : std::string("nothing");
+    };
+    EXPECT_EQ(at({0, 40}), "Born");
+    EXPECT_EQ(at({2, 50}), "Adopted");
+    EXPECT_EQ(at({0, 20}), "nothing");
+    EXPECT_EQ(at({2, 30}), "nothing");
+}
+
 TEST_F(QueryTest, EdgesAndCirclesAreMetToo)
 {
     Object& rail = Place("Rail", {0, 5});

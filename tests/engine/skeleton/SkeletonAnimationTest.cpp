@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderContext.h"
@@ -50,6 +52,52 @@ TEST(SkeletonAnimationComponent, PlaysOnGameTimeAndDrawsFromItsFirstFrame)
     engine.Advance(1);
     EXPECT_THAT(journal.Take(), ElementsAre("Fall@0.25 (Die)", "complete Die"));
     EXPECT_EQ(figure->ComputeDrawList().size(), 3u); // the cap fell off
+}
+
+// Everything posing sets, bone by bone and slot by slot, to compare two figures exactly.
+std::vector<std::string> PoseOf(const Skeleton& skeleton)
+{
+    std::vector<std::string> pose;
+    for (const Bone& bone : skeleton.Bones()) {
+        const Affine& w = bone.WorldTransform();
+        pose.push_back(bone.Name() + " " + std::to_string(bone.X) + " " + std::to_string(bone.Y) + " " +
+                       std::to_string(bone.Rotation) + " " + std::to_string(bone.ScaleX) + " " +
+                       std::to_string(bone.ScaleY) + " " + std::to_string(w.A) + " " + std::to_string(w.B) + " " +
+                       std::to_string(w.Tx) + " " + std::to_string(w.Ty));
+    }
+    for (const Slot& slot : skeleton.Slots()) {
+        pose.push_back(slot.Name() + " " + slot.AttachmentName().value_or("-") + " " + std::to_string(slot.Tint.A));
+    }
+    return pose;
+}
+
+TEST(SkeletonAnimationComponent, PosedWhenAskedAsIfPosedEveryFrame)
+{
+    // One figure is looked at every frame, the other only where the game reaches into it: across
+    // loops, a switch of animation and a change of skin both show the same pose.
+    SkeletonDataCache cache(kSkeletonAssets);
+    const auto data = cache.Get("skeletons/knight.json");
+    Engine engine;
+    auto watched = engine.CreateObject("Watched")->AddComponent<SkeletonAnimation>(data, SkeletonStart{"knight", "Idle"});
+    auto unwatched = engine.CreateObject("Unwatched")->AddComponent<SkeletonAnimation>(data, SkeletonStart{"knight", "Idle"});
+    for (int frame = 1; frame <= 150; ++frame) {
+        engine.Frame(1.0 / 60.0);
+        PoseOf(watched->GetSkeleton());
+        if (frame == 70) {
+            for (SkeletonAnimation* figure : {watched.Get(), unwatched.Get()}) {
+                figure->State().SetAnimation("Die", false);
+            }
+        }
+        if (frame == 100) {
+            for (SkeletonAnimation* figure : {watched.Get(), unwatched.Get()}) {
+                figure->GetSkeleton().SetSkin("squire");
+                figure->GetSkeleton().SetSlotsToSetupPose();
+            }
+        }
+        if (frame == 60 || frame == 99 || frame == 150) {
+            EXPECT_EQ(PoseOf(unwatched->GetSkeleton()), PoseOf(watched->GetSkeleton())) << "frame " << frame;
+        }
+    }
 }
 
 bool Near(Color a, Color b) { return std::abs(a.R - b.R) < 0.02f && std::abs(a.G - b.G) < 0.02f && std::abs(a.B - b.B) < 0.02f; }
