@@ -171,8 +171,7 @@ std::vector<std::string> Round(const DiskFault& fault, SmallDisk& disk, unsigned
 
 } // namespace
 
-bool RunDiskFaultRounds(const std::filesystem::path& /*root*/, unsigned seed, const LevelPlans& plans,
-                        Figures& figures, std::ostream& out)
+bool RunDiskFaultRounds(unsigned seed, const LevelPlans& plans, Figures& figures, std::ostream& out)
 {
     bool ok = true;
     for (const DiskFault& fault : Faults) {

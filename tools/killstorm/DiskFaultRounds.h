@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
 #include "Figures.h"
@@ -12,7 +11,6 @@ namespace brimvale::killstorm {
 // game is killed, the fault lifted and the game started again. The game must tell the player,
 // play on, and lose nothing stored before the fault. Skipped, with the reason, where this
 // machine cannot mount a small file system. False when a round failed.
-bool RunDiskFaultRounds(const std::filesystem::path& root, unsigned seed, const LevelPlans& plans, Figures& figures,
-                        std::ostream& out);
+bool RunDiskFaultRounds(unsigned seed, const LevelPlans& plans, Figures& figures, std::ostream& out);
 
 } // namespace brimvale::killstorm

@@ -129,6 +129,26 @@ const Player::Action& Player::Pick()
     return actions_[pick(random_)];
 }
 
+void Player::Quiesce(Session& game)
+{
+    const auto still = [](const json& state) {
+        const json wheel = state.contains("luckySpin") ? state["luckySpin"]["wheel"] : json();
+        const bool turning =
+            wheel.is_object() && (wheel.value("turning", false) || (wheel.contains("figure") && wheel["figure"] == "done"));
+        return json{state.value("coins", 0), state.contains("event") ? state["event"].value("total", 0) : 0,
+                    state.contains("event") ? state["event"].value("shown", 0) : 0, turning};
+    };
+    json before = still(game.State());
+    for (double waited = 0; waited < 20; waited += 0.5) {
+        game.Step(0.5);
+        const json now = still(game.State());
+        if (now == before && !now[3].get<bool>()) {
+            return;
+        }
+        before = now;
+    }
+}
+
 void Player::GoHome(Session& game)
 {
     json state = game.State();

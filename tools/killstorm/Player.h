@@ -51,6 +51,10 @@ public:
     // What the last action came to, for --trace ("won wolf_pack", "bought a skin for 1000").
     const std::string& Outcome() const { return outcome_; }
 
+    // Waits until nothing the action started is still landing (coins or event tokens in flight,
+    // a wheel turning), so that no write of one action comes during the next.
+    static void Quiesce(Session& game);
+
     // From wherever the game is to the home screen with no popup open.
     static void GoHome(Session& game);
 

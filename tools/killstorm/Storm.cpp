@@ -176,6 +176,7 @@ void Storm::Play(Session& game, bool inFlight, std::size_t actionsBeforeKill)
         ledger_.Begin(action.Name);
         Player::GoHome(game);
         action.Play(game);
+        Player::Quiesce(game);
         Acknowledge(game, action.Name);
         ++figures_.Actions;
         if (options_.Trace) {

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     bool ok = storm.Run();
     Figures figures = storm.Result();
     if (ok && options.DiskFaults) {
-        ok = RunDiskFaultRounds(root, options.Seed, plans, figures, std::cout);
+        ok = RunDiskFaultRounds(options.Seed, plans, figures, std::cout);
     }
     figures.Print(std::cout);
     if (!ok || keep) {
