@@ -47,12 +47,15 @@ Snapshot Report(Session& game, const Snapshot& rows, const Snapshot& previous)
     return snapshot;
 }
 
-Snapshot ReportChanges(Session& game, const Snapshot& rows, const Snapshot& previous)
+Snapshot ReportChanges(Session& game, const Snapshot& rows, const Snapshot& previous, const Snapshot& always)
 {
     Snapshot snapshot = previous;
+    for (const auto& [key, kind] : always) {
+        Ask(game, key, kind, snapshot);
+    }
     for (const auto& [key, value] : rows) {
         const auto known = previous.find(key);
-        if (known == previous.end() || known->second != value) {
+        if ((known == previous.end() || known->second != value) && !always.contains(key)) {
             Ask(game, key, value, snapshot);
         }
     }

@@ -23,6 +23,9 @@ Snapshot Report(Session& game, const Snapshot& rows, const Snapshot& previous);
 // As Report, asking only about the keys whose row differs from `previous` (or that the file no
 // longer has); the others keep their value in `previous`. What an action wrote costs a few
 // commands instead of one per key.
-Snapshot ReportChanges(Session& game, const Snapshot& rows, const Snapshot& previous);
+// `always` names keys asked about whatever the file says (with the kind of value each holds, as
+// a sample value): the player's main progress, so that a value the game reports but never
+// commits is caught even when its row never reaches the file.
+Snapshot ReportChanges(Session& game, const Snapshot& rows, const Snapshot& previous, const Snapshot& always);
 
 } // namespace brimvale::killstorm

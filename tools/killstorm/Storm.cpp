@@ -188,7 +188,13 @@ void Storm::Play(Session& game, bool inFlight, std::size_t actionsBeforeKill)
 
 void Storm::Acknowledge(Session& game, const std::string& kind)
 {
-    const Snapshot after = ReportChanges(game, StoredRows(options_.DataDir / "player.db"), ledger_.Acknowledged());
+    // The player's main progress, and what the action wrote with a known value.
+    Snapshot always{{"COIN_TOTAL", 0},    {"INDEX_LEVEL_CURRENT", 0}, {"SOUND_STATE", 0},      {"MUSIC_STATE", 0},
+                    {"SKIN_HERO_CURRENT", ""}, {"DAILY_REWARD_CURRENT", 0}, {"TURKEY_TOTAL", 0}, {"KILLSTORM_NOTE", ""}};
+    for (const auto& [key, value] : player_.ExactWrites()) {
+        always[key] = value;
+    }
+    const Snapshot after = ReportChanges(game, StoredRows(options_.DataDir / "player.db"), ledger_.Acknowledged(), always);
     figures_.AcknowledgedWrites += ledger_.Acknowledge(kind, after);
 }
 
