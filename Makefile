@@ -1,6 +1,7 @@
 # Brimvale: `make play` builds and starts the game, `make test` builds and runs every test,
 # `make serve` starts the backend server on a local SQLite file, `make fuzz` fuzzes every parser
-# that takes outside input for FUZZ_SECONDS each (docs/reliability.md).
+# that takes outside input for FUZZ_SECONDS each, `make killstorm` kills the game KILLS times
+# during play and checks that nothing it acknowledged was lost (docs/reliability.md).
 # Both install the Debian packages they need first (through sudo when not root).
 
 BUILD      ?= build
@@ -8,6 +9,8 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_RUNS_SCALE ?= 1
+KILLS      ?= 500
+SEED       ?= 1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS       ?=
 
@@ -21,7 +24,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: play display test deps build build-asan build-fuzz fuzz bench serve clean
+.PHONY: play display test deps build build-asan build-fuzz fuzz bench serve clean killstorm
 
 display:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! printf ' %s ' $(ARGS) | grep -q -- ' --headless '; then \
@@ -93,6 +96,11 @@ serve: deps $(BUILD)/build.ninja
 
 bench: build
 	./$(BUILD)/brimvale_bench
+
+# The kill storm by hand (docs/reliability.md, "Kill storm"); `make test` runs a short pass.
+killstorm: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target brimvale-killstorm
+	./$(BUILD)/brimvale-killstorm --kills $(KILLS) --seed $(SEED)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

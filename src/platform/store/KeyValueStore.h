@@ -33,6 +33,27 @@ public:
     // Called with the new answer of SavingWorks() each time it changes, never for a repeat. One
     // listener at a time; an empty function removes it.
     virtual void SetSavingListener(std::function<void(bool savingWorks)> /*listener*/) {}
+
+    // --- writes that belong together ---
+
+    // The writes made between BeginTogether and the matching EndTogether reach the disk in one
+    // commit at EndTogether, so a kill never leaves one without the others (a price paid without
+    // the thing bought). Reads see each value at once. Pairs nest; the outermost one commits.
+    // A store without a file has nothing to do.
+    virtual void BeginTogether() {}
+    virtual void EndTogether() {}
+};
+
+// Holds a store's writes together while it lives (see KeyValueStore::BeginTogether).
+class WritesTogether {
+public:
+    explicit WritesTogether(KeyValueStore& store) : store_(store) { store_.BeginTogether(); }
+    ~WritesTogether() { store_.EndTogether(); }
+    WritesTogether(const WritesTogether&) = delete;
+    WritesTogether& operator=(const WritesTogether&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 } // namespace brimvale::platform

@@ -408,14 +408,60 @@ void SqliteStore::Write(const std::string& key, StoredValue value) {
     if (values_.Put(key, std::move(value))) {
         unsaved_.insert(key);
     }
+    if (together_ > 0) {
+        return; // written with the others at the last EndTogether
+    }
     const std::string problemBefore = problem_;
     SaveUnsaved(&key);
+    LogUnsaved(problemBefore);
+}
+
+void SqliteStore::LogUnsaved(const std::string& problemBefore) {
     if (!unsaved_.empty()) {
         // A full disk stays full for the session: one error per new cause, not one per write.
         const auto level = problem_ != problemBefore ? spdlog::level::err : spdlog::level::debug;
         spdlog::log(level, "Player store {}: could not save {} ({}); kept in memory, trying again with the next write",
                     file_.string(), DescribeKeys(unsaved_), problem_);
     }
+}
+
+void SqliteStore::EndTogether() {
+    if (together_ == 0 || --together_ > 0) {
+        return;
+    }
+    const std::string problemBefore = problem_;
+    SaveUnsavedTogether();
+    LogUnsaved(problemBefore);
+}
+
+void SqliteStore::SaveUnsavedTogether() {
+    if (!unsaved_.empty() && Reconnect()) {
+        std::string error;
+        bool busy = false;
+        try {
+            database_->exec("BEGIN IMMEDIATE");
+        } catch (const SQLite::Exception& refused) {
+            error = refused.what();
+        }
+        for (auto key = unsaved_.begin(); error.empty() && key != unsaved_.end(); ++key) {
+            // A refused row rolls the whole transaction back (WriteRow does), rows before it too.
+            error = WriteRow(*key, busy);
+        }
+        if (error.empty()) {
+            try {
+                database_->exec("COMMIT");
+                unsaved_.clear();
+            } catch (const SQLite::Exception& refused) {
+                error = refused.what();
+                database_->tryExec("ROLLBACK");
+            }
+        }
+        if (!error.empty()) {
+            // Kept for the next write, which saves them one by one as after any refusal.
+            problem_ = "cannot write " + file_.string() + ": " + error;
+        }
+    }
+    UpdateSavingWorks();
 }
 
 bool SqliteStore::RetryUnsavedWrites() {

@@ -62,6 +62,8 @@ public:
     std::string SavingProblem() const override { return problem_; }
     bool IsSaved(const std::string& key) const override { return !unsaved_.contains(key); }
     void SetSavingListener(std::function<void(bool savingWorks)> listener) override;
+    void BeginTogether() override { ++together_; }
+    void EndTogether() override;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -83,6 +85,9 @@ private:
     void Write(const std::string& key, StoredValue value);
     // Writes `first` (when unsaved), then the other unsaved keys.
     void SaveUnsaved(const std::string* first);
+    // Writes every unsaved key in one transaction; on a refusal none is written.
+    void SaveUnsavedTogether();
+    void LogUnsaved(const std::string& problemBefore);
     bool Reconnect();
     // Empty when the row was written, else SQLite's message; `busy` tells a lock.
     std::string WriteRow(const std::string& key, bool& busy);
@@ -97,6 +102,8 @@ private:
     bool mayWriteFile_ = true;
     // Keys whose value in values_ is newer than the file's; ordered so retries are repeatable.
     std::set<std::string> unsaved_;
+    // Open BeginTogether calls: while above 0, writes wait in unsaved_ for the last EndTogether.
+    int together_ = 0;
     std::string problem_;
     bool savingWorks_ = true;
     std::function<void(bool)> listener_;

@@ -149,11 +149,14 @@ void Castle::OnClickBuildOrUpgrade()
         return;
     }
     AnalyticController::BuildCastle();
-    Data::SetCoinTotal(Data::CoinTotal() - castleData_->Cost);
-    if (castlePopup_ != nullptr) {
-        castlePopup_->Hide();
+    {
+        const auto together = Data::Together();
+        Data::SetCoinTotal(Data::CoinTotal() - castleData_->Cost);
+        if (castlePopup_ != nullptr) {
+            castlePopup_->Hide();
+        }
+        Universe::BuildOrUpgrade(*castle_);
     }
-    Universe::BuildOrUpgrade(*castle_);
     EventController::CastleBuilded().Raise(index_);
     HideAll();
     Reset();

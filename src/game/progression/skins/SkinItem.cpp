@@ -122,6 +122,7 @@ void SkinItem::OnClickButtonBuy()
 {
     // The button shows only while the total covers the price: it is the one guard.
     AnalyticController::UnlockSkinCoins();
+    const auto together = Data::Together();
     Data::SetCoinTotal(Data::CoinTotal() - skinData.Coin);
     Done();
 }

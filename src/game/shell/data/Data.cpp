@@ -27,6 +27,11 @@ std::string Key(std::string_view key)
 
 } // namespace
 
+platform::WritesTogether Data::Together()
+{
+    return platform::WritesTogether(Store());
+}
+
 bool Data::GetBool(std::string_view key, bool defaultValue)
 {
     return Store().GetInt(Key(key), defaultValue ? 1 : 0) > 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shell/PlayerProfile.h"
+#include "platform/store/KeyValueStore.h"
 #include "game/shell/config/LibraryConfig.h"
 #include "game/shell/config/SkinConfig.h"
 #include "game/shell/config/WorldType.h"
@@ -26,6 +27,9 @@ public:
     static void SetInt(std::string_view id, std::int32_t value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view id, std::string_view value);
+    // While the answer lives, writes reach the disk together or not at all: a price paid and
+    // the thing it bought, so a kill between the two never takes the coins and leaves the thing.
+    [[nodiscard]] static platform::WritesTogether Together();
 
     // --- properties ----------------------------------------------------------------------
     // Setting the level index always, in this order: raises the PlayToLevel achievement by 1,

@@ -36,7 +36,11 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
     if (pid_ == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        const int err = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int err = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (err < 0) {
+            // A data directory that cannot be written (the fault a test makes) keeps no log.
+            err = open("/dev/null", O_WRONLY);
+        }
         dup2(err, STDERR_FILENO);
         close(in[1]);
         close(out[0]);

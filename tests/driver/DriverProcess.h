@@ -32,6 +32,10 @@ public:
 
     std::string Log() const;
 
+    // The game's process id while it runs (-1 once killed or quit), for a watcher on another
+    // thread that signals it while a command is in flight; Kill() still reaps it.
+    int Pid() const { return pid_; }
+
 private:
     std::string ReadLine();
 
