@@ -51,6 +51,6 @@ function(brimvale_unity_build root)
   # Every end-to-end test file has steps of its own named like the shared ones of WinLoopSteps.h.
   file(GLOB e2e RELATIVE ${root} CONFIGURE_DEPENDS ${root}/tests/e2e/*.cpp)
   foreach(file ${brimvale_unity_alone} ${e2e})
-    set_source_files_properties(${root}/${file} DIRECTORY ${root} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_source_files_properties(${root}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
 endfunction()
