@@ -20,7 +20,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	tiled libpqxx-dev libssl-dev postgresql iso-codes famfamfam-flag-png libnotify-dev \
 	libjs-d3 chromium chromium-driver python3 \
-	clang-14 libfuzzer-14-dev libclang-rt-14-dev
+	clang-14 libfuzzer-14-dev libclang-rt-14-dev lld
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
