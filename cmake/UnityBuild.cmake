@@ -22,6 +22,7 @@ set(brimvale_unity_alone
   src/engine/skeleton/SkeletonLoader.cpp
   src/game/level/hero/HeroAttack.cpp
   src/game/level/hero/HeroItem.cpp
+  tests/engine/render/OffscreenBlendTest.cpp
   tests/engine/skeleton/ShippedSkeletonsTest.cpp
   tests/game/daily/DailyQuestsTest.cpp
   tests/game/daily/DailyRewardDaysTest.cpp
