@@ -149,7 +149,7 @@ TEST(OffscreenBlend, CopiesLookAsOnAnRgbaImage)
                 const std::array<Uint8, 4> have{Color::ToByte(got.R), Color::ToByte(got.G), Color::ToByte(got.B),
                                                 Color::ToByte(got.A)};
                 if (want != have && differing++ == 0) {
-                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    first = std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
                 }
             }
         }
