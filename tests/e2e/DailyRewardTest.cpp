@@ -93,6 +93,28 @@ TEST(DailyReward, AClaimedDayPaysThroughTheCoinFlightAndStaysClaimedAfterARestar
         << "nothing more to claim before the day turns";
 }
 
+TEST(DailyReward, ADayCutOffWhileItsCoinsFlyIsPaidInFullAtTheNextStartAndNotOfferedAgain)
+{
+    TempDir dir;
+    {
+        DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:00:00"});
+        Step(game, 3);
+        ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
+        ASSERT_TRUE(Click(game, Tile(0, "ClaimButton"))["ok"]);
+        Step(game, 0.3);
+        ASSERT_LT(Coins(game), 100) << "killed while the coins fly";
+        game.Kill();
+    }
+    DriverProcess game(dir.Path(), {"--now", "2026-06-01T12:05:00"});
+    Step(game, 3);
+    EXPECT_EQ(Coins(game), 100);
+    EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "COIN_OWED"}, {"type", "int"}})["value"], 0);
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
+    EXPECT_EQ(Calendar_(game)["current"], 1);
+    EXPECT_FALSE(game.Send({{"cmd", "find"}, {"under", Calendar}, {"name", "ClaimButton"}})["exists"])
+        << "the day was claimed with its coins";
+}
+
 TEST(DailyReward, AMissedDayIsLostAndASkinDayGivesItsHeroSkin)
 {
     TempDir dir;

@@ -106,8 +106,8 @@ TEST(SkinScreens, TheSocialGroupFromTheHomeScreenPaysFiveHundredCoinsOnce)
     Step(game, 1.1);
     EXPECT_EQ(State(game)["social"]["joinGroup"], 1);
     ASSERT_TRUE(ClickUnder(game, group, "ClaimButton")["ok"]);
-    ASSERT_TRUE(StepUntil(game, 5, [&] { return State(game)["social"]["joinGroup"] == 2; }));
-    EXPECT_EQ(State(game)["coins"], 500);
+    EXPECT_EQ(State(game)["social"]["joinGroup"], 2) << "claimed at the tap, with the coins still flying";
+    ASSERT_TRUE(StepUntil(game, 5, [&] { return State(game)["coins"] == 500; }));
     Step(game, 0.5);
 
     ASSERT_TRUE(Click(game, "Canvas/SocialButton")["ok"]);

@@ -7,6 +7,7 @@
 #include "game/online/playfab/Playfab.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/shell/Services.h"
+#include "game/shell/data/Data.h"
 
 namespace brimvale::game {
 
@@ -86,6 +87,8 @@ void HLWPopupItem::ResetTop100()
 
 void HLWPopupItem::OnClickClaim()
 {
+    // The gift's claim and the coins its flight owes are one commit.
+    const auto together = Data::Together();
     if (skinData) {
         SkinCollection::Unlock(*skinData);
     } else {

@@ -31,6 +31,7 @@ void ConfigController::Awake()
         Data::SetDateTimeStart(now);
         spdlog::info("first start of this installation: {}", now);
     }
+    Data::SettleCoinsOwed();
 }
 
 void ConfigController::Start()

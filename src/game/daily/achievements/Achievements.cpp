@@ -132,6 +132,7 @@ bool Achievements::Claim(std::string_view id, CoinGeneration& flight, engine::Ha
             spdlog::warn("achievement {} is at {} and cannot be claimed yet", id, achievement.Number());
             return false;
         }
+        const auto together = Data::Together();
         achievement.SetIsClaimed(true);
         flight.PayCoins(achievement.Bonus(), std::move(from), {}, std::move(then));
         return true;

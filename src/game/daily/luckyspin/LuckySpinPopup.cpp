@@ -173,20 +173,16 @@ void LuckySpinPopup::GenerateBonus(LuckySpinItem& item, Action action)
 
 void LuckySpinPopup::GenerateCoin(LuckySpinItem& item, Action action)
 {
-    const std::int32_t finalTotal = Data::CoinTotal() + item.Value;
-    auto done = [finalTotal, action = std::move(action)] {
-        Data::SetCoinTotal(finalTotal);
+    game::CoinGeneration* flight = refs.CoinGeneration.Get();
+    if (flight == nullptr) {
+        Data::SetCoinTotal(Data::CoinTotal() + item.Value);
         if (action) {
             action();
         }
-    };
-    game::CoinGeneration* flight = refs.CoinGeneration.Get();
-    if (flight == nullptr) {
-        done();
         return;
     }
     const engine::Handle<engine::Object> from(item.GetObject().Self());
-    flight->GenerateCoin([] { Data::SetCoinTotal(Data::CoinTotal() + 1); }, done, from);
+    flight->PayCoins(item.Value, from, {}, std::move(action));
 }
 
 void LuckySpinPopup::GeneratePumpkin(LuckySpinItem& item, Action action)

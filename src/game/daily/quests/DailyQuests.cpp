@@ -195,8 +195,11 @@ bool DailyQuests::Claim(std::string_view id, CoinGeneration& flight, engine::Han
             spdlog::warn("daily quest {} is at {} and cannot be claimed yet", id, quest.Number());
             return false;
         }
-        quest.SetIsClaimed(true);
-        flight.PayCoins(quest.Bonus(), std::move(from));
+        {
+            const auto together = Data::Together();
+            quest.SetIsClaimed(true);
+            flight.PayCoins(quest.Bonus(), std::move(from));
+        }
         AnalyticController::ClaimDailyQuest();
         if (!Data::IsClaimFirstDailyQuest()) {
             Data::SetIsClaimFirstDailyQuest(true);

@@ -89,20 +89,23 @@ void DailyRewardPopup::OnClickClaimAds()
 
 void DailyRewardPopup::PayThenClaim(std::int32_t prize, const engine::Handle<engine::Object>& from)
 {
-    const std::int32_t finalTotal = Data::CoinTotal() + prize;
-    const engine::Handle<DailyRewardPopup> self = engine::HandleTo(this);
-    auto done = [self, finalTotal] {
-        if (DailyRewardPopup* popup = self.Get()) {
-            popup->Claim();
-        }
-        Data::SetCoinTotal(finalTotal);
-    };
     game::CoinGeneration* flight = CoinGeneration.Get();
     if (flight == nullptr) {
-        done();
+        Claim();
+        Data::SetCoinTotal(Data::CoinTotal() + prize);
         return;
     }
-    flight->GenerateCoin([] { Data::SetCoinTotal(Data::CoinTotal() + 1); }, done, from);
+    // The day is claimed at the tap, with its coins owed in the same commit: a run killed while
+    // they fly pays the rest at its next start rather than offering the day again. The calendar
+    // is drawn claimed once the last coin lands.
+    const auto together = Data::Together();
+    Data::SetDailyRewardCurrent(Data::DailyRewardCurrent() + 1);
+    const engine::Handle<DailyRewardPopup> self = engine::HandleTo(this);
+    flight->PayCoins(prize, from, {}, [self] {
+        if (DailyRewardPopup* popup = self.Get()) {
+            popup->Reset();
+        }
+    });
 }
 
 } // namespace brimvale::game

@@ -75,6 +75,14 @@ void FacebookPopup::OnClickClaimButton()
             popup->FinishClaim();
         }
     };
+    // The group's prize is claimed when the tap pays it, with the coins still to land owed in the
+    // same commit: a run killed mid-flight pays the rest at its next start, and never offers the
+    // prize twice.
+    const auto together = Data::Together();
+    Data::SetJoinFbProgress(2);
+    if (const auto& increase = Services().Hooks.IncreaseAchievementByType) {
+        increase(AchievementType::JoinGroupFacebookSuccessfully, 1);
+    }
     if (game::CoinGeneration* flight = CoinGeneration.Get()) {
         flight->PayCoins(Reward, {}, {}, done);
     } else {
@@ -85,11 +93,7 @@ void FacebookPopup::OnClickClaimButton()
 
 void FacebookPopup::FinishClaim()
 {
-    Data::SetJoinFbProgress(2);
     isClaming = false;
-    if (const auto& increase = Services().Hooks.IncreaseAchievementByType) {
-        increase(AchievementType::JoinGroupFacebookSuccessfully, 1);
-    }
     Hide();
     EventController::FacebookSuccess().Raise();
 }

@@ -1,6 +1,8 @@
 #include "game/progression/coins/CoinGeneration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/core/Engine.h"
@@ -104,14 +106,30 @@ void CoinGeneration::GenerateCoin(Callback moveOneCoinDone, Callback moveAllCoin
 void CoinGeneration::PayCoins(std::int32_t prize, Handle<Object> from, Handle<Object> to, Callback then)
 {
     const std::int32_t finalTotal = Data::CoinTotal() + prize;
-    GenerateCoin([] { Data::SetCoinTotal(Data::CoinTotal() + 1); },
-                 [finalTotal, then = std::move(then)] {
-                     Data::SetCoinTotal(finalTotal);
-                     if (then) {
-                         then();
-                     }
-                 },
-                 std::move(from), std::move(to));
+    // What this flight still owes the wallet; the stored debt is the sum over every flight.
+    auto owing = std::make_shared<std::int32_t>(std::max(prize, 0));
+    Data::SetCoinsOwed(Data::CoinsOwed() + *owing);
+    GenerateCoin(
+        [owing] {
+            const auto together = Data::Together();
+            if (*owing > 0) {
+                --*owing;
+                Data::SetCoinsOwed(Data::CoinsOwed() - 1);
+            }
+            Data::SetCoinTotal(Data::CoinTotal() + 1);
+        },
+        [owing, finalTotal, then = std::move(then)] {
+            {
+                const auto together = Data::Together();
+                Data::SetCoinsOwed(Data::CoinsOwed() - *owing);
+                *owing = 0;
+                Data::SetCoinTotal(finalTotal);
+            }
+            if (then) {
+                then();
+            }
+        },
+        std::move(from), std::move(to));
 }
 
 void CoinGeneration::LaunchAfterPause(std::int32_t index, std::int32_t count)

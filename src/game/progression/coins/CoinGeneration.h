@@ -51,7 +51,8 @@ public:
 
     // The wallet's flight: every arriving coin adds one to the stored total so the counter
     // ticks, and after the last the total is set to its value now plus `prize`, whatever the
-    // number of coins. `then` (may be empty) runs after that.
+    // number of coins. `then` (may be empty) runs after that. The coins not landed yet are stored
+    // as owed (Data::CoinsOwed) until they land, so a run killed mid-flight loses none of them.
     void PayCoins(std::int32_t prize, engine::Handle<engine::Object> from = {}, engine::Handle<engine::Object> to = {},
                   Callback then = {});
 

@@ -56,7 +56,7 @@ class OtherStoreKeys {
 public:
     explicit OtherStoreKeys(const ConfigAssets& assets)
     {
-        for (std::string_view key : {Constants::INDEX_LEVEL_CURRENT, Constants::COIN_TOTAL, Constants::SOUND_STATE,
+        for (std::string_view key : {Constants::INDEX_LEVEL_CURRENT, Constants::COIN_TOTAL, Constants::COIN_OWED, Constants::SOUND_STATE,
                                      Constants::MUSIC_STATE, Constants::VIBRATE_STATE, Constants::SKIN_HERO_CURRENT,
                                      Constants::SKIN_PRINCESS_CURRENT, Constants::WORLD_CURRENT,
                                      Constants::DAILY_REWARD_CURRENT, Constants::DATE_TIME_START,

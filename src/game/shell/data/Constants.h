@@ -10,6 +10,8 @@ struct Constants {
     // Persistent keys
     static constexpr std::string_view INDEX_LEVEL_CURRENT = "INDEX_LEVEL_CURRENT";
     static constexpr std::string_view COIN_TOTAL = "COIN_TOTAL";
+    // Coins of prizes already claimed that have not landed in the wallet yet (docs/economy.md).
+    static constexpr std::string_view COIN_OWED = "COIN_OWED";
     static constexpr std::string_view SOUND_STATE = "SOUND_STATE";
     static constexpr std::string_view MUSIC_STATE = "MUSIC_STATE";
     static constexpr std::string_view VIBRATE_STATE = "VIBRATE_STATE";

@@ -96,6 +96,28 @@ void Data::SetCoinTotal(std::int32_t value)
     Services().Events.CoinTotalChanged.Raise();
 }
 
+std::int32_t Data::CoinsOwed()
+{
+    return std::clamp(GetInt(Constants::COIN_OWED, 0), 0, MaxCoinTotal);
+}
+
+void Data::SetCoinsOwed(std::int32_t value)
+{
+    SetInt(Constants::COIN_OWED, std::clamp(value, 0, MaxCoinTotal));
+}
+
+void Data::SettleCoinsOwed()
+{
+    const std::int32_t owed = CoinsOwed();
+    if (owed == 0) {
+        return;
+    }
+    spdlog::info("paying {} coins of a prize the last run claimed but did not finish paying", owed);
+    const auto together = Together();
+    SetCoinsOwed(0);
+    SetCoinTotal(CoinTotal() + owed);
+}
+
 bool Data::SoundState() { return GetBool(Constants::SOUND_STATE, true); }
 void Data::SetSoundState(bool on) { SetBool(Constants::SOUND_STATE, on); }
 bool Data::MusicState() { return GetBool(Constants::MUSIC_STATE, true); }

@@ -40,6 +40,12 @@ public:
 
     static std::int32_t CoinTotal();
     static void SetCoinTotal(std::int32_t value); // raises CoinTotalChanged
+    // Coins of a claimed prize still flying to the wallet. A flight stores its prize here when
+    // it starts and moves it into the total coin by coin, so a run killed mid-flight owes the
+    // rest to the next one, which pays it at start (SettleCoinsOwed).
+    static std::int32_t CoinsOwed();
+    static void SetCoinsOwed(std::int32_t value);
+    static void SettleCoinsOwed();
 
     static bool SoundState();
     static void SetSoundState(bool on);
