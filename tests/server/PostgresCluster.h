@@ -1,15 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "postgres/ScratchPostgres.h"
+
 namespace brimvale::server::tests {
 
-// A PostgreSQL server of its own for one test program: a fresh cluster in a temporary folder,
-// reached on a Unix socket in that folder only. Started on first use, stopped when the program
-// ends (PostgresEnvironment). As root it runs as the unprivileged user "nobody", which owns the
-// folder; PostgreSQL refuses to run as root.
+// The PostgreSQL server of one test program (a ScratchPostgres without fsync): started on first
+// use, stopped when the program ends (PostgresEnvironment).
 class PostgresCluster {
 public:
     // The running cluster, started on the first call; nullptr when it cannot run here, with
@@ -18,22 +17,17 @@ public:
     static const std::string& Problem();
     static void StopShared();
 
-    ~PostgresCluster();
-
     // A new, empty database on the cluster, as a connection URI.
     std::string NewDatabase();
     // Stops the server and starts it again on the same data: every open connection is closed.
-    // `mode` is pg_ctl's: "fast" (sessions ended, a clean stop) or "immediate" (a crash, and
-    // recovery from the write-ahead log at the start).
+    // `mode` is pg_ctl's, "fast" or "immediate" (see ScratchPostgres::Restart); on failure the
+    // logs' end goes to standard error.
     bool Restart(const std::string& mode = "fast");
 
 private:
-    PostgresCluster() = default;
-    bool Start(std::string& problem);
+    explicit PostgresCluster(std::unique_ptr<scratch::ScratchPostgres> cluster) : cluster_(std::move(cluster)) {}
 
-    std::filesystem::path folder_;
-    std::string socketFolder_;
-    bool started_ = false;
+    std::unique_ptr<scratch::ScratchPostgres> cluster_;
     int databases_ = 0;
 };
 

@@ -91,7 +91,7 @@ public:
 
     // Restarts the database under load; the server must answer throughout and serve again once
     // the database is back, without a restart of its own.
-    void RestartDatabase(ScratchPostgres& cluster, const std::string& mode) {
+    void RestartDatabase(scratch::ScratchPostgres& cluster, const std::string& mode) {
         ++figures_.DatabaseRestarts;
         const pid_t before = server_->Pid();
         phase_.Outage = true;
@@ -136,7 +136,7 @@ public:
         figures_.ScoresLost += check.Lost;
     }
 
-    int Run(ScratchPostgres* cluster, std::ostream& out) {
+    int Run(scratch::ScratchPostgres* cluster, std::ostream& out) {
         std::vector<Blow> blows(static_cast<std::size_t>(settings_.Kills), Blow::Kill);
         constexpr Blow Restarts[] = {Blow::QuietFastRestart, Blow::ImmediateRestart, Blow::FastRestart,
                                      Blow::QuietImmediateRestart};
@@ -302,12 +302,15 @@ private:
 } // namespace
 
 int RunStorm(const StormSettings& settings, std::ostream& out) {
-    std::unique_ptr<ScratchPostgres> cluster;
+    std::unique_ptr<scratch::ScratchPostgres> cluster;
     std::string database;
     std::filesystem::path sqliteFolder;
     if (settings.Database == "postgresql") {
-        cluster = std::make_unique<ScratchPostgres>();
-        database = cluster->Address();
+        // fsync stays on: an immediate restart is a crash of the database, and what it
+        // acknowledged must come back from its write-ahead log.
+        cluster = std::make_unique<scratch::ScratchPostgres>("brimvale-storm",
+                                                             scratch::ScratchPostgres::Durability::Fsync);
+        database = cluster->CreateDatabase("storm");
     } else {
         sqliteFolder = std::filesystem::temp_directory_path() /
                        ("brimvale-storm-" + std::to_string(std::random_device()() % 1000000000));

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     if (settings.Database == "postgresql") {
         settings.DatabaseRestarts = restarts < 0 ? 4 : restarts;
-        if (const std::string missing = ScratchPostgres::Missing(); !missing.empty()) {
+        if (const std::string missing = brimvale::scratch::ScratchPostgres::Missing(); !missing.empty()) {
             std::cout << "skipped: PostgreSQL cannot run here: " << missing << "\n";
             return 77;
         }

@@ -5,13 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
-namespace brimvale::serverstorm {
+namespace brimvale::scratch {
 
 namespace {
 
@@ -29,6 +29,21 @@ User Unprivileged() {
     }
     const passwd* nobody = getpwnam("nobody");
     return nobody == nullptr ? User{} : User{true, nobody->pw_uid, nobody->pw_gid};
+}
+
+std::string PercentEncoded(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            static constexpr char Digits[] = "0123456789ABCDEF";
+            out += '%';
+            out += Digits[c >> 4];
+            out += Digits[c & 15];
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -60,7 +75,7 @@ bool ScratchPostgres::Run(const std::vector<std::string>& arguments) {
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
         }
-        // The database outlives this tool and must not keep the load threads' sockets open.
+        // The database outlives this tool and must not keep the caller's sockets open.
         close_range(3, ~0U, 0);
         if (user.Switch && (setgid(user.Gid) != 0 || setuid(user.Uid) != 0)) {
             _exit(126);
@@ -83,10 +98,13 @@ std::string ScratchPostgres::Tail() const {
     return all.size() > 800 ? all.substr(all.size() - 800) : all;
 }
 
-ScratchPostgres::ScratchPostgres() {
+ScratchPostgres::ScratchPostgres(const std::string& prefix, Durability durability) {
+    if (const std::string missing = Missing(); !missing.empty()) {
+        throw std::runtime_error(missing);
+    }
     std::random_device random;
     // Short: a socket's path must fit in 107 bytes.
-    folder_ = std::filesystem::path("/tmp") / ("brimvale-storm-" + std::to_string(random() % 1000000000));
+    folder_ = std::filesystem::path("/tmp") / (prefix + "-" + std::to_string(random() % 1000000000));
     std::filesystem::create_directories(folder_);
     const User user = Unprivileged();
     if (user.Switch && chown(folder_.c_str(), user.Uid, user.Gid) != 0) {
@@ -97,17 +115,15 @@ ScratchPostgres::ScratchPostgres() {
               "--no-instructions"})) {
         throw std::runtime_error("initdb failed: " + Tail());
     }
-    // fsync stays on: an immediate restart is a crash of the database, and what it acknowledged
-    // must come back from its write-ahead log.
-    if (!Run({(Bin / "pg_ctl").string(), "-D", data, "-l", (folder_ / "server.log").string(), "-w", "-o",
-              "-k " + folder_.string() + " -c listen_addresses='' -c max_connections=200", "start"})) {
+    std::string options = "-k " + folder_.string() + " -c listen_addresses='' -c max_connections=200";
+    if (durability == Durability::NoFsync) {
+        options += " -c fsync=off";
+    }
+    if (!Run({(Bin / "pg_ctl").string(), "-D", data, "-l", (folder_ / "server.log").string(), "-w", "-o", options,
+              "start"})) {
         throw std::runtime_error("pg_ctl start failed: " + Tail());
     }
     started_ = true;
-    if (!Run({(Bin / "createdb").string(), "-h", folder_.string(), "-U", "brimvale", "storm"})) {
-        throw std::runtime_error("createdb failed: " + Tail());
-    }
-    address_ = "postgresql://brimvale@/storm?host=" + folder_.string();
 }
 
 ScratchPostgres::~ScratchPostgres() {
@@ -116,6 +132,13 @@ ScratchPostgres::~ScratchPostgres() {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string ScratchPostgres::CreateDatabase(const std::string& name) {
+    if (!Run({(Bin / "createdb").string(), "-h", folder_.string(), "-U", "brimvale", name})) {
+        throw std::runtime_error("createdb " + name + " failed: " + Tail());
+    }
+    return "postgresql://brimvale@/" + name + "?host=" + PercentEncoded(folder_.string());
 }
 
 bool ScratchPostgres::Restart(const std::string& mode, std::string& problem) {
@@ -127,4 +150,4 @@ bool ScratchPostgres::Restart(const std::string& mode, std::string& problem) {
     return false;
 }
 
-} // namespace brimvale::serverstorm
+} // namespace brimvale::scratch
