@@ -103,20 +103,14 @@ Reply Caller::Judge(const std::string& what, int generation, bool outage, int st
 }
 
 Reply Caller::Post(const std::string& path, const json& body, const std::string& ticket) {
-    const int generation = shared_.State->Generation();
-    const bool outage = shared_.State->Outage.load();
-    const auto begun = std::chrono::steady_clock::now();
-    httplib::Headers headers;
-    if (!ticket.empty()) {
-        headers.emplace("Authorization", "Bearer " + ticket);
-    }
-    ++sent_;
-    const auto result = client_->Post(path.c_str(), headers, body.dump(), "application/json");
-    return Judge("POST " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
-                 Failure(result.error(), begun));
+    return Send("POST", path, &body, ticket);
 }
 
 Reply Caller::Get(const std::string& path, const std::string& ticket) {
+    return Send("GET", path, nullptr, ticket);
+}
+
+Reply Caller::Send(const std::string& method, const std::string& path, const json* body, const std::string& ticket) {
     const int generation = shared_.State->Generation();
     const bool outage = shared_.State->Outage.load();
     const auto begun = std::chrono::steady_clock::now();
@@ -125,8 +119,9 @@ Reply Caller::Get(const std::string& path, const std::string& ticket) {
         headers.emplace("Authorization", "Bearer " + ticket);
     }
     ++sent_;
-    const auto result = client_->Get(path.c_str(), headers);
-    return Judge("GET " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
+    const auto result = body != nullptr ? client_->Post(path.c_str(), headers, body->dump(), "application/json")
+                                        : client_->Get(path.c_str(), headers);
+    return Judge(method + " " + path, generation, outage, result ? result->status : 0, result ? result->body : "",
                  Failure(result.error(), begun));
 }
 

@@ -52,6 +52,8 @@ public:
     Reply Get(const std::string& path, const std::string& ticket);
 
 private:
+    // A POST of `body`, or a GET when there is none.
+    Reply Send(const std::string& method, const std::string& path, const nlohmann::json* body, const std::string& ticket);
     Reply Judge(const std::string& what, int generation, bool outage, int status, const std::string& body,
                 const Unanswered& failure);
 
