@@ -51,6 +51,15 @@ std::string Notice(Session& game)
     return game.Send({{"cmd", "find"}, {"path", "SaveNoticeCanvas/Banner/Message"}}).value("text", "");
 }
 
+// A kill right after an answer, counted with the commands the session ran.
+void KillBetweenCommands(Session& game, Figures& figures)
+{
+    figures.Commands += game.Commands();
+    game.Kill();
+    ++figures.Kills;
+    ++figures.KillsBetween;
+}
+
 // One round; the problems it found, empty when it held.
 std::vector<std::string> Round(const DiskFault& fault, SmallDisk& disk, unsigned seed, const LevelPlans& plans,
                                Figures& figures)
@@ -76,10 +85,7 @@ std::vector<std::string> Round(const DiskFault& fault, SmallDisk& disk, unsigned
         before = Report(*game, StoredRows(store), {});
 
         if (!fault.WhileRunning) {
-            figures.Commands += game->Commands();
-            game->Kill();
-            ++figures.Kills;
-            ++figures.KillsBetween;
+            KillBetweenCommands(*game, figures);
         }
         if (const std::string why = fault.Begin(disk); !why.empty()) {
             problems.push_back("skipped: " + why);
@@ -127,10 +133,7 @@ std::vector<std::string> Round(const DiskFault& fault, SmallDisk& disk, unsigned
             problems.push_back("the game faulted under the fault: " + state.dump());
         }
         during = Report(*game, {{"KILLSTORM_NOTE", "a string"}}, before);
-        figures.Commands += game->Commands();
-        game->Kill();
-        ++figures.Kills;
-        ++figures.KillsBetween;
+        KillBetweenCommands(*game, figures);
     }
     if (const std::string why = fault.Lift(disk); !why.empty()) {
         problems.push_back("could not lift the fault: " + why);
