@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContinuousCollision.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/PoseCache.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -132,6 +133,7 @@ void PhysicsWorld::SyncTransforms()
 void PhysicsWorld::Step(float fixedDeltaTime)
 {
     SyncTransforms();
+    world_->SetContinuousPhysics(NeedsContinuousCollision(*world_, fixedDeltaTime));
     world_->Step(fixedDeltaTime, VelocityIterations, PositionIterations);
     for (Rigidbody2D* body : bodies_) {
         if (body->type_ != BodyType::Static && body->body_->IsEnabled()) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace brimvale::engine;
@@ -130,6 +131,37 @@ TEST_F(BodyTest, SwitchedOffBodyStandsStillAndFeelsNoForce)
     body.SetEnabled(true);
     Steps(1);
     EXPECT_LT(body.GetTransform().Position().y, 10);
+}
+
+// Box2D's continuous collision runs only in steps where a body could cross a surface, so a ball
+// thrown at a thin floor or a line must still land on it at any speed, and one that walks on it
+// slowly must stay on it.
+TEST_F(BodyTest, AFastBodyLandsOnAThinFloorOrALineAndDoesNotPassThrough)
+{
+    struct Case {
+        const char* floor;
+        int speed; // m/s, straight down
+    };
+    const Case cases[] = {{"slab", 1}, {"slab", 30}, {"slab", 90}, {"line", 1}, {"line", 30}, {"line", 90}};
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.floor) + " " + std::to_string(c.speed);
+        Object& floor = Place(name, {0, 0});
+        if (std::string(c.floor) == "slab") {
+            floor.AddComponent<BoxCollider2D>(Vec2{20, 0.04f});
+        } else {
+            floor.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-10, 0}, {10, 0}});
+        }
+        Object& ball = Place("Ball", {0, 3});
+        ball.AddComponent<CircleCollider2D>(0.25f);
+        Rigidbody2D& body = *ball.AddComponent<Rigidbody2D>();
+        body.SetFreezeRotation(true);
+        body.SetVelocity({0, -static_cast<float>(c.speed)});
+        Steps(60);
+        EXPECT_GT(ball.GetTransform().Position().y, 0.2f) << name;
+        EXPECT_LT(ball.GetTransform().Position().y, 0.3f) << name;
+        engine.DestroyNow(ball);
+        engine.DestroyNow(floor);
+    }
 }
 
 } // namespace
