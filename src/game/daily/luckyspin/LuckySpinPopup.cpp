@@ -163,6 +163,10 @@ void LuckySpinPopup::OnSpin(Action action, std::optional<std::int32_t> takenFrom
                                       popup->PlaySkeleton("done");
                                       LuckySpinItem* item = slot.Get();
                                       if (item == nullptr) {
+                                          // Nothing to fly from: the prize stays owed to the next start.
+                                          if (action) {
+                                              action();
+                                          }
                                           return;
                                       }
                                       popup->GenerateBonus(*item, [self, action] {
