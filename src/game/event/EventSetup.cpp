@@ -66,9 +66,14 @@ void InstallEvent(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     // lands on the stored total: the wheel is a menu screen, so no level's tokens are waiting on it.
     hooks.AddEventCurrency = [](std::int32_t prize) { HLWData::SetPumpkinTotal(HLWData::PumpkinTotal() + prize); };
     hooks.ShowEventCurrencyTotal = [] { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotal()); };
-    // A run killed while a prize of the wheel flew leaves the shown count behind the total (and
-    // one killed in a level, ahead of it with tokens that are lost): a new run shows the total.
-    install.AddManager([](engine::Object&) { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotal()); });
+    // Only a run killed while a prize of the wheel flew leaves the shown count behind the stored
+    // total: the next run shows the whole prize. (A count ahead of the total holds a level's
+    // tokens, which the next level load drops.)
+    install.AddManager([](engine::Object&) {
+        if (HLWData::PumpkinTotalText() < HLWData::PumpkinTotal()) {
+            HLWData::SetPumpkinTotalText(HLWData::PumpkinTotal());
+        }
+    });
     hooks.EventCountShown = [] { return HLWData::PumpkinTotalText(); };
     hooks.RaiseEventCountShown = [] { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotalText() + 1); };
     hooks.CheckEventTop100 = [] { HLWTop100::CheckAtHome(); };

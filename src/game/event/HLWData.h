@@ -11,8 +11,8 @@ namespace brimvale::game {
 //
 // Two counts: the stored total only grows, when a won level is continued from (or the wheel
 // draws a prize); the displayed count is what the level screen (or the wheel) shows while tokens
-// fly, and each level load and each start sets it back to the stored total, so a level left any
-// other way loses its tokens.
+// fly, and each level load sets it back to the stored total, so a level left any other way loses
+// its tokens. A start lifts a count left behind the total (a wheel's prize cut off in flight).
 struct HLWData {
     HLWData() = delete;
 
