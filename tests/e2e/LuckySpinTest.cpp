@@ -162,3 +162,68 @@ TEST(LuckySpin, AFreeSpinNeedsAWatchedVideoAndLeavesTheHeldSpinsAlone)
     EXPECT_EQ(Spin(game)["timeStart"], start) << "the free spin never touches the held ones";
     EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "2/2");
 }
+
+// The draw is stored at the tap: a run killed while the wheel turns, or while its prize flies,
+// has used the spin and owes the prize, so the next start pays it once and offers no re-roll.
+// The seeds pick the prize: 5 draws 250 coins, 4 twenty of the seasonal currency.
+TEST(LuckySpin, AKillWhileTheWheelTurnsOrThePrizeFliesPaysTheDrawOnceAndUsesTheSpin)
+{
+    struct Case {
+        const char* moment;
+        const char* seed;
+        bool coins;   // the seed draws a coin slot
+        bool turning; // killed while the wheel turns, else once the first of the prize has landed
+    };
+    const Case cases[] = {
+        {"the wheel turns", "5", true, true},
+        {"the seasonal currency is drawn and the wheel turns", "4", false, true},
+        {"the coins fly", "5", true, false},
+        {"the seasonal currency flies", "4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("killed while ") + c.moment);
+        TempDir dir;
+        int coins = 0;
+        int currency = 0;
+        int prize = 0;
+        {
+            DriverProcess game(dir.Path(), {"--now", "2026-11-25T12:00:00", "--seed", c.seed});
+            Step(game, 3);
+            ASSERT_NO_FATAL_FAILURE(OpenWheel(game));
+            const json before = State(game);
+            coins = before["coins"].get<int>();
+            currency = before["event"]["total"].get<int>();
+            ASSERT_TRUE(Click(game, Panel + "SpinNowBtn")["ok"]);
+            Step(game, 1.5);
+            const json wheel = Spin(game)["wheel"];
+            ASSERT_EQ(wheel["turning"], true);
+            const json& slot = wheel["slots"][wheel["lastSlot"].get<int>()];
+            ASSERT_EQ(slot["type"] == "Coin", c.coins) << "the seed draws another prize: " << wheel;
+            prize = slot["value"].get<int>();
+            if (!c.turning) {
+                // Icons (or coins) on screen, the shown count or wallet ticking one per arrival.
+                const auto landed = [&] {
+                    const json now = State(game);
+                    return c.coins ? now["coins"].get<int>() - coins : now["event"]["shown"].get<int>() - currency;
+                };
+                for (double waited = 0; waited < 4 && landed() == 0; waited += 0.02) {
+                    Step(game, 0.02);
+                }
+                ASSERT_GT(landed(), 0) << "some of the prize has landed";
+                ASSERT_LT(landed(), 20) << "and some is still flying";
+            }
+            EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "2/2") << "shown held until the prize lands";
+            game.Kill();
+        }
+        DriverProcess game(dir.Path(), {"--now", "2026-11-25T12:01:00"});
+        Step(game, 3);
+        const json after = State(game);
+        EXPECT_EQ(after["coins"], coins + (c.coins ? prize : 0));
+        EXPECT_EQ(game.Send({{"cmd", "get"}, {"key", "COIN_OWED"}, {"type", "int"}})["value"], 0);
+        EXPECT_EQ(after["event"]["total"], currency + (c.coins ? 0 : prize));
+        EXPECT_EQ(after["event"]["shown"], after["event"]["total"]) << "the next start shows the whole prize";
+        ASSERT_NO_FATAL_FAILURE(OpenWheel(game));
+        EXPECT_EQ(Spin(game)["held"], 1) << "the spin was used at its draw";
+        EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "1/2");
+    }
+}

@@ -62,13 +62,18 @@ void InstallEvent(SubsystemInstall& install, std::vector<PopupTemplate> popups)
     hooks.CommitEventLevelCount = [] { HLWData::SetPumpkinTotal(HLWData::PumpkinTotalText()); };
     hooks.SetEventCurrencyTotal = [](std::int32_t total) { HLWData::SetPumpkinTotal(total); };
     hooks.AddEventToken = AddToken;
-    // A prize of the wheel is stored at once and the shown count, risen icon by icon on the way,
-    // lands on the new total: the wheel is a menu screen, so no level's tokens are waiting on it.
-    hooks.AddEventCurrency = [](std::int32_t prize) {
-        const std::int32_t total = HLWData::PumpkinTotal() + prize;
-        HLWData::SetPumpkinTotal(total);
-        HLWData::SetPumpkinTotalText(total);
-    };
+    // A prize of the wheel is stored at its draw; the shown count, risen icon by icon on the way,
+    // lands on the stored total: the wheel is a menu screen, so no level's tokens are waiting on it.
+    hooks.AddEventCurrency = [](std::int32_t prize) { HLWData::SetPumpkinTotal(HLWData::PumpkinTotal() + prize); };
+    hooks.ShowEventCurrencyTotal = [] { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotal()); };
+    // Only a run killed while a prize of the wheel flew leaves the shown count behind the stored
+    // total: the next run shows the whole prize. (A count ahead of the total holds a level's
+    // tokens, which the next level load drops.)
+    install.AddManager([](engine::Object&) {
+        if (HLWData::PumpkinTotalText() < HLWData::PumpkinTotal()) {
+            HLWData::SetPumpkinTotalText(HLWData::PumpkinTotal());
+        }
+    });
     hooks.EventCountShown = [] { return HLWData::PumpkinTotalText(); };
     hooks.RaiseEventCountShown = [] { HLWData::SetPumpkinTotalText(HLWData::PumpkinTotalText() + 1); };
     hooks.CheckEventTop100 = [] { HLWTop100::CheckAtHome(); };

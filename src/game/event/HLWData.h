@@ -9,10 +9,10 @@ namespace brimvale::game {
 
 // The event's values in the player store; every getter reads the store afresh.
 //
-// Two counts: the stored total only grows, when a won level is continued from (or a prize of
-// the wheel lands); the displayed count is what the level screen shows while tokens fly, and
-// each level load sets it back to the stored total, so a level left any other way loses its
-// tokens.
+// Two counts: the stored total only grows, when a won level is continued from (or the wheel
+// draws a prize); the displayed count is what the level screen (or the wheel) shows while tokens
+// fly, and each level load sets it back to the stored total, so a level left any other way loses
+// its tokens. A start lifts a count left behind the total (a wheel's prize cut off in flight).
 struct HLWData {
     HLWData() = delete;
 

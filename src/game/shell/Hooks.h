@@ -47,8 +47,10 @@ struct ShellHooks {
     std::function<void(std::function<void()>)> ShowLoginThen;
     // Stores a number as the seasonal currency total (the test popup's third field).
     std::function<void(std::int32_t)> SetEventCurrencyTotal;
-    // Adds a lucky-spin prize to the stored seasonal total and shows the new total.
+    // Adds a lucky-spin prize to the stored seasonal total, at the draw; the shown count is left
+    // to the prize's flight, which ends on ShowEventCurrencyTotal.
     std::function<void(std::int32_t)> AddEventCurrency;
+    std::function<void()> ShowEventCurrencyTotal;
     // The seasonal count the player sees, and one more on it (an icon of a prize landing).
     std::function<std::int32_t()> EventCountShown;
     std::function<void()> RaiseEventCountShown;

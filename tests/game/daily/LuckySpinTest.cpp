@@ -8,6 +8,7 @@
 #include "game/daily/luckyspin/LuckySpinSpins.h"
 #include "game/shell/Services.h"
 #include "game/shell/data/Data.h"
+#include "game/shell/data/FirstStartDate.h"
 #include "game/shell/events/EventController.h"
 
 using namespace brimvale;
@@ -104,6 +105,8 @@ TEST_F(LuckySpinWheelTest, ThePrizeIsDrawnFirstAndTheWheelComesToRestOnTheSlotIt
         engine.Rng().Seed(seed);
         engine::Random replay(seed);
         const std::int32_t slot = SlotOfDraw(replay.Range(0, 100));
+        const bool paysCoins = slot % 2 == 0;
+        const std::int32_t prize = 100 + slot;
         const std::int32_t coins = Data::CoinTotal();
         const std::int32_t currency = eventCurrency;
         bool done = false;
@@ -112,6 +115,8 @@ TEST_F(LuckySpinWheelTest, ThePrizeIsDrawnFirstAndTheWheelComesToRestOnTheSlotIt
         engine.Advance(LuckySpinPopup::TurnSeconds / 2);
         EXPECT_TRUE(popup->IsTurning());
         EXPECT_EQ(Data::CoinTotal(), coins) << "nothing is paid before the wheel stops";
+        EXPECT_EQ(Data::CoinsOwed(), paysCoins ? prize : 0) << "but the coins drawn are owed from the tap";
+        EXPECT_EQ(eventCurrency, currency + (paysCoins ? 0 : prize)) << "and the seasonal currency stored";
         engine.Advance(LuckySpinPopup::TurnSeconds / 2 + 0.05);
         EXPECT_FALSE(popup->IsTurning());
         EXPECT_FALSE(popup->refs.Overlay->ActiveSelf());
@@ -119,31 +124,40 @@ TEST_F(LuckySpinWheelTest, ThePrizeIsDrawnFirstAndTheWheelComesToRestOnTheSlotIt
         EXPECT_EQ(popup->SlotUnderPointer(), slot);
         EXPECT_LT(popup->refs.Spin->GetTransform().LocalRotation(), -1400.0f) << "about five turns backwards";
         EXPECT_TRUE(done);
-        if (slot % 2 == 0) {
-            EXPECT_EQ(Data::CoinTotal(), coins + 100 + slot);
-            EXPECT_EQ(eventCurrency, currency);
-        } else {
-            EXPECT_EQ(eventCurrency, currency + 100 + slot);
-            EXPECT_EQ(Data::CoinTotal(), coins);
-        }
+        EXPECT_EQ(Data::CoinTotal(), coins + (paysCoins ? prize : 0));
+        EXPECT_EQ(Data::CoinsOwed(), 0);
+        EXPECT_EQ(eventCurrency, currency + (paysCoins ? 0 : prize)) << "once";
     }
 }
 
-TEST_F(LuckySpinWheelTest, ASpinFromTheHeldOnesIsChargedWhenItsPrizeHasLandedAndTellsTheBadges)
+TEST_F(LuckySpinWheelTest, ASpinFromTheHeldOnesIsChargedAtItsDrawButShownHeldUntilItsPrizeHasLanded)
 {
-    LuckySpinSpins::SetStart(Now() - 20min);
-    popup->Countdown();
-    ASSERT_EQ(popup->Count(), 2);
-    int changes = 0;
-    EventController::LuckySpinChanged().Subscribe(this, "count", [&] { ++changes; });
-    popup->OnClickSpinNow();
-    popup->OnClickSpinNow(); // a second tap while it turns is no second spin
-    engine.Advance(LuckySpinPopup::TurnSeconds - 0.1);
-    EXPECT_EQ(LuckySpinSpins::Held(Now()), 2);
-    engine.Advance(0.2);
-    EXPECT_EQ(LuckySpinSpins::Held(Now()), 1);
-    EXPECT_EQ(popup->refs.CountText->Content, "1/2");
-    EXPECT_EQ(changes, 1);
+    for (std::int32_t held : {2, 1}) {
+        SCOPED_TRACE(std::to_string(held) + " held");
+        LuckySpinSpins::SetStart(Now() - held * 10min - 5s);
+        popup->Countdown();
+        ASSERT_EQ(popup->Count(), held);
+        int changes = 0;
+        EventController::LuckySpinChanged().Subscribe(this, "count", [&] { ++changes; });
+        const engine::LocalTime tap = Now();
+        popup->OnClickSpinNow();
+        popup->OnClickSpinNow(); // a second tap while it turns is no second spin
+        EXPECT_EQ(LuckySpinSpins::Held(Now()), held - 1) << "taken at the tap, with the prize";
+        EXPECT_EQ(Data::GetString(LuckySpinSpins::TimeStartKey), FormatFirstStartDate(held == 2 ? tap - 10min : tap))
+            << "the next is due ten minutes from the tap";
+        engine.Advance(LuckySpinPopup::TurnSeconds - 0.1);
+        popup->Countdown(); // the popup's tick each second
+        EXPECT_EQ(popup->Count(), held);
+        EXPECT_EQ(popup->refs.CountText->Content, std::to_string(held) + "/2");
+        EXPECT_EQ(changes, 0);
+        engine.Advance(0.2);
+        EXPECT_EQ(LuckySpinSpins::Held(Now()), held - 1);
+        EXPECT_EQ(popup->refs.CountText->Content, std::to_string(held - 1) + "/2");
+        EXPECT_EQ(changes, 1);
+        popup->Countdown();
+        EXPECT_EQ(popup->Count(), held - 1);
+        EventController::LuckySpinChanged().Unsubscribe(this, "count");
+    }
 }
 
 } // namespace

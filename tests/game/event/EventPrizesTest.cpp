@@ -111,9 +111,12 @@ TEST_F(EventPrizesTest, TheLevelHooksShowCommitAndDropTheTokens)
     hooks.SetEventCurrencyTotal(55); // the test popup
     EXPECT_EQ(store.GetInt("TURKEY_TOTAL", 0), 55);
     HLWData::SetPumpkinTotalText(58); // three tokens of a level left without continuing
-    hooks.RaiseEventCountShown();     // an icon of a lucky-spin prize lands
+    hooks.AddEventCurrency(20);       // a lucky-spin prize drawn
+    EXPECT_EQ(HLWData::PumpkinTotal(), 75);
+    EXPECT_EQ(HLWData::PumpkinTotalText(), 58) << "stored at the draw, shown as it lands";
+    hooks.RaiseEventCountShown(); // an icon of the prize lands
     EXPECT_EQ(hooks.EventCountShown(), 59);
-    hooks.AddEventCurrency(20); // the end of the prize's flight
+    hooks.ShowEventCurrencyTotal(); // the end of the prize's flight
     EXPECT_EQ(HLWData::PumpkinTotal(), 75);
     EXPECT_EQ(HLWData::PumpkinTotalText(), 75) << "the shown count lands on the new total";
     EXPECT_FALSE(HLWData::TimeStart().empty()) << "the screen's creation notes when the event began";

@@ -65,7 +65,8 @@ TEST_F(EventWheelTest, TheShownCountRisesPerArrivingIconAndEndsOnTheNewTotal)
     EXPECT_EQ(Figure(), "attack") << "the figure cheers while the wheel turns";
     engine.Advance(LuckySpinPopup::TurnSeconds + 0.05);
     EXPECT_EQ(Figure(), "done") << "and jumps from the stop until the prize has landed";
-    EXPECT_EQ(HLWData::PumpkinTotal(), 40) << "nothing is stored while the icons fly";
+    EXPECT_EQ(HLWData::PumpkinTotal(), 46) << "the prize is stored from the draw";
+    EXPECT_EQ(counter->Text->Content, "40") << "and shown as its icons land";
     for (int i = 0; i < 600 && !done; ++i) {
         engine.Frame(1.0 / 60);
     }

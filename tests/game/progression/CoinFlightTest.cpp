@@ -91,6 +91,23 @@ TEST_F(CoinFlightTest, AFlightOfNoCoinsPaysAtOnceAndEnds)
     EXPECT_TRUE(services.Log.Sounds.empty());
 }
 
+TEST_F(CoinFlightTest, APrizeOwedAlreadyLandsFromItsDebtWithoutOwingItTwice)
+{
+    Data::SetCoinTotal(100);
+    Data::SetCoinsOwed(250 + 7); // the prize, claimed at its draw, and 7 of another claim
+    generator->SetNumberCoin(20);
+    generator->PayOwedCoins(250);
+    EXPECT_EQ(Data::CoinsOwed(), 257);
+    engine.Advance(1.25 + 10 * generator->Delay / 1000.0);
+    const int landed = Data::CoinTotal() - 100;
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 20) << "caught mid-flight";
+    EXPECT_EQ(Data::CoinsOwed(), 257 - landed) << "each landing coin leaves the debt";
+    engine.Advance(FlightSeconds(20));
+    EXPECT_EQ(Data::CoinTotal(), 350);
+    EXPECT_EQ(Data::CoinsOwed(), 7);
+}
+
 TEST_F(CoinFlightTest, EachCoinReportsOnArrivalThenTheLastReportsTheEnd)
 {
     std::vector<std::string> steps;

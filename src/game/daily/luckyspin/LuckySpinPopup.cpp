@@ -1,5 +1,6 @@
 #include "game/daily/luckyspin/LuckySpinPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -59,7 +60,8 @@ void LuckySpinPopup::BeforeHide()
 void LuckySpinPopup::Countdown()
 {
     const engine::LocalTime now = Now();
-    count_ = LuckySpinSpins::Held(now);
+    // A spin taken at its draw is still shown as held until its prize has landed.
+    count_ = std::min(LuckySpinSpins::Held(now) + (spinLanding_ ? 1 : 0), LuckySpinSpins::Max);
     if (engine::Text* text = refs.CountText.Get()) {
         text->Content = CountLabel(count_);
     }
@@ -74,20 +76,22 @@ void LuckySpinPopup::Countdown()
 
 void LuckySpinPopup::OnClickSpinNow()
 {
-    if (turning_ || count_ < 1) {
+    if (turning_ || spinLanding_ || count_ < 1) {
         return;
     }
     const std::int32_t heldBefore = count_;
     const engine::Handle<LuckySpinPopup> self = engine::HandleTo(this);
-    OnSpin([self, heldBefore] {
-        LuckySpinSpins::Take(Now(), heldBefore);
-        if (LuckySpinPopup* popup = self.Get()) {
-            if (engine::Text* text = popup->refs.CountText.Get()) {
-                text->Content = CountLabel(heldBefore - 1);
+    OnSpin(
+        [self, heldBefore] {
+            if (LuckySpinPopup* popup = self.Get()) {
+                popup->spinLanding_ = false;
+                if (engine::Text* text = popup->refs.CountText.Get()) {
+                    text->Content = CountLabel(heldBefore - 1);
+                }
             }
-        }
-        EventController::LuckySpinChanged().Raise();
-    });
+            EventController::LuckySpinChanged().Raise();
+        },
+        heldBefore);
 }
 
 void LuckySpinPopup::OnClickFree()
@@ -104,7 +108,7 @@ void LuckySpinPopup::OnClickFree()
     });
 }
 
-void LuckySpinPopup::OnSpin(Action action)
+void LuckySpinPopup::OnSpin(Action action, std::optional<std::int32_t> takenFrom)
 {
     engine::Object* wheel = refs.Spin.Get();
     if (wheel == nullptr) {
@@ -136,6 +140,16 @@ void LuckySpinPopup::OnSpin(Action action)
     turning_ = true;
     const engine::Handle<LuckySpinPopup> self = engine::HandleTo(this);
     const engine::Handle<LuckySpinItem> slot = refs.LuckySpinItems[static_cast<std::size_t>(*index)];
+    {
+        // The draw is final at the tap: a run killed while the wheel turns or the prize flies
+        // has charged the spin and owes the prize, so killing cannot draw again.
+        const auto together = Data::Together();
+        if (takenFrom) {
+            LuckySpinSpins::Take(Now(), *takenFrom);
+            spinLanding_ = true;
+        }
+        OwePrize(*slot);
+    }
     const float end = SlotDegrees * static_cast<float>(*index) - 1800 + u;
     GetEngine().Tweens().Play(engine::RotateTo(*wheel, end, TurnSeconds, engine::RotateMode::Beyond360)
                                   .SetEase(engine::Ease::OutCubic)
@@ -149,6 +163,10 @@ void LuckySpinPopup::OnSpin(Action action)
                                       popup->PlaySkeleton("done");
                                       LuckySpinItem* item = slot.Get();
                                       if (item == nullptr) {
+                                          // Nothing to fly from: the prize stays owed to the next start.
+                                          if (action) {
+                                              action();
+                                          }
                                           return;
                                       }
                                       popup->GenerateBonus(*item, [self, action] {
@@ -160,6 +178,17 @@ void LuckySpinPopup::OnSpin(Action action)
                                           }
                                       });
                                   }));
+}
+
+void LuckySpinPopup::OwePrize(const LuckySpinItem& item)
+{
+    if (item.Type == LuckySpinType::Coin) {
+        Data::SetCoinsOwed(Data::CoinsOwed() + std::max(item.Value, 0));
+    } else if (const auto& add = Services().Hooks.AddEventCurrency) {
+        // The seasonal currency is the event's own; until the event is installed the hook is
+        // empty and the prize only flies.
+        add(item.Value);
+    }
 }
 
 void LuckySpinPopup::GenerateBonus(LuckySpinItem& item, Action action)
@@ -175,24 +204,26 @@ void LuckySpinPopup::GenerateCoin(LuckySpinItem& item, Action action)
 {
     game::CoinGeneration* flight = refs.CoinGeneration.Get();
     if (flight == nullptr) {
-        Data::SetCoinTotal(Data::CoinTotal() + item.Value);
+        {
+            const auto together = Data::Together();
+            Data::SetCoinsOwed(Data::CoinsOwed() - std::max(item.Value, 0));
+            Data::SetCoinTotal(Data::CoinTotal() + item.Value);
+        }
         if (action) {
             action();
         }
         return;
     }
     const engine::Handle<engine::Object> from(item.GetObject().Self());
-    flight->PayCoins(item.Value, from, {}, std::move(action));
+    flight->PayOwedCoins(item.Value, from, {}, std::move(action));
 }
 
 void LuckySpinPopup::GeneratePumpkin(LuckySpinItem& item, Action action)
 {
     const std::int32_t value = item.Value;
-    auto done = [value, action = std::move(action)] {
-        // The seasonal currency is the event's own; until the event is installed the hook is
-        // empty and the prize only flies.
-        if (const auto& add = Services().Hooks.AddEventCurrency) {
-            add(value);
+    auto done = [action = std::move(action)] {
+        if (const auto& show = Services().Hooks.ShowEventCurrencyTotal) {
+            show();
         }
         if (action) {
             action();

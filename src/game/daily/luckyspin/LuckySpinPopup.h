@@ -18,9 +18,11 @@
 namespace brimvale::game {
 
 // The prize wheel. The prize is drawn first; the wheel then turns about five times and comes to
-// rest with the drawn slot under the pointer at the top, and only then is the slot paid. A spin
-// from the held ones is charged once its prize has landed; the free spin a video pays for never
-// touches them.
+// rest with the drawn slot under the pointer at the top, and only then does the prize fly. The
+// draw is stored at the tap: the prize as owed (coins in COIN_OWED, the seasonal currency in its
+// total) and a spin from the held ones taken, so a kill can neither re-roll nor pay twice. The
+// count shown keeps the spin until its prize has landed; the free spin a video pays for never
+// touches the held ones.
 class LuckySpinPopup final : public Popup {
 public:
     using Action = std::function<void()>;
@@ -53,7 +55,8 @@ public:
     void Countdown();
     void OnClickSpinNow();
     void OnClickFree();
-    void OnSpin(Action action);
+    // `takenFrom`: the held spins before this one, when it is one of them.
+    void OnSpin(Action action, std::optional<std::int32_t> takenFrom = std::nullopt);
     void GenerateBonus(LuckySpinItem& item, Action action);
     void GenerateCoin(LuckySpinItem& item, Action action);
     void GeneratePumpkin(LuckySpinItem& item, Action action);
@@ -76,9 +79,13 @@ protected:
 private:
     void SetOverlay(bool shown);
     void PlaySkeleton(const char* animation);
+    // Stores the drawn slot's prize as owed, for its flight to pay.
+    static void OwePrize(const LuckySpinItem& item);
 
     std::int32_t count_ = 0;
     bool turning_ = false;
+    // A held spin taken at its draw whose prize has not landed yet.
+    bool spinLanding_ = false;
     std::optional<std::int32_t> lastSlot_;
     std::optional<engine::TimerId> countdown_;
     // The peg last passed, for the pointer's click.

@@ -105,10 +105,15 @@ void CoinGeneration::GenerateCoin(Callback moveOneCoinDone, Callback moveAllCoin
 
 void CoinGeneration::PayCoins(std::int32_t prize, Handle<Object> from, Handle<Object> to, Callback then)
 {
+    Data::SetCoinsOwed(Data::CoinsOwed() + std::max(prize, 0));
+    PayOwedCoins(prize, std::move(from), std::move(to), std::move(then));
+}
+
+void CoinGeneration::PayOwedCoins(std::int32_t prize, Handle<Object> from, Handle<Object> to, Callback then)
+{
     const std::int32_t finalTotal = Data::CoinTotal() + prize;
     // What this flight still owes the wallet; the stored debt is the sum over every flight.
     auto owing = std::make_shared<std::int32_t>(std::max(prize, 0));
-    Data::SetCoinsOwed(Data::CoinsOwed() + *owing);
     GenerateCoin(
         [owing] {
             const auto together = Data::Together();

@@ -55,6 +55,11 @@ public:
     // as owed (Data::CoinsOwed) until they land, so a run killed mid-flight loses none of them.
     void PayCoins(std::int32_t prize, engine::Handle<engine::Object> from = {}, engine::Handle<engine::Object> to = {},
                   Callback then = {});
+    // PayCoins for a prize whose coins the caller stored as owed already, at a claim made before
+    // its flight can start (the wheel owes its coins from the draw, before it turns): the coins
+    // land from that debt and nothing is added to it.
+    void PayOwedCoins(std::int32_t prize, engine::Handle<engine::Object> from = {}, engine::Handle<engine::Object> to = {},
+                      Callback then = {});
 
     bool IsFlying() const { return flying_; }
     // Whether any flight of the run is under way, on any screen or popup.
