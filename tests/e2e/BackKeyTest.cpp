@@ -3,6 +3,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::back_key_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -97,3 +99,5 @@ TEST(BackKey, LeavesTheGiftAndTheLoseScreenToTheirButtons)
     Step(lost, 0.2);
     EXPECT_EQ(State(lost)["level"]["result"], "playing");
 }
+
+} // namespace brimvale::testing::back_key_test

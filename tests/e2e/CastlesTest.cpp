@@ -6,6 +6,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::castles_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -197,3 +199,5 @@ TEST(Castles, EveryDocumentedPathExists)
         EXPECT_EQ(found["exists"], true) << path;
     }
 }
+
+} // namespace brimvale::testing::castles_test

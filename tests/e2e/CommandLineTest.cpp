@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace brimvale::testing::command_line_test {
+
 namespace {
 
 struct Output {
@@ -42,3 +44,5 @@ TEST(CommandLine, WatchingNeedsALevelFile)
     const Output watch = RunGame("--headless --watch");
     EXPECT_EQ(watch.status, 2);
 }
+
+} // namespace brimvale::testing::command_line_test

@@ -5,6 +5,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::daily_quest_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -131,3 +133,5 @@ TEST(DailyQuestTest, AReplayDropsTheKillsAWinStoresThemAndTheNextDayBringsTheNex
     EXPECT_EQ(AchievementOf(State(again), "WolfEnemy")["count"], 2);
     again.Quit();
 }
+
+} // namespace brimvale::testing::daily_quest_test

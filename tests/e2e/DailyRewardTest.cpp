@@ -5,6 +5,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::daily_reward_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -200,3 +202,5 @@ TEST(DailyReward, AClockSetBackBeforeTheFirstStartGivesNothingMore)
     ASSERT_NO_FATAL_FAILURE(OpenCalendar(game));
     ASSERT_NO_FATAL_FAILURE(ClaimToday(game, 1, 250));
 }
+
+} // namespace brimvale::testing::daily_reward_test

@@ -5,6 +5,8 @@
 #include "platform/remote/HttpLib.h"
 #include "server/ServerProcess.h"
 
+namespace brimvale::testing::dashboard_play_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -105,3 +107,5 @@ TEST(Dashboard, APlayedGameShowsInTheFunnelAndTheAdsView)
     EXPECT_EQ(ads[0]["paidImpressions"], 2);
     EXPECT_FALSE(ads[0]["revenueMicros"].empty());
 }
+
+} // namespace brimvale::testing::dashboard_play_test

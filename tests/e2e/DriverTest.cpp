@@ -6,6 +6,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::driver_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -100,3 +102,5 @@ TEST(Driver, LogListsEventsRaisedSinceTheLastCall)
     EXPECT_EQ(log["events"], json::array());
     EXPECT_EQ(log["sounds"], json::array());
 }
+
+} // namespace brimvale::testing::driver_test

@@ -4,6 +4,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::durability_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -65,3 +67,5 @@ TEST(Durability, BrokenConfigurationStopsStartUpNamingFileAndField)
     EXPECT_NE(log.find("game.json"), std::string::npos) << log;
     EXPECT_NE(log.find("DurationPopup"), std::string::npos) << log;
 }
+
+} // namespace brimvale::testing::durability_test

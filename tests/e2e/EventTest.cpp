@@ -5,6 +5,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::event_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -171,3 +173,5 @@ TEST(EventTest, TheBoardRanksThePlayerAndTheHomeScreenPaysTheTopHundredOnceAfter
     Step(game, 1);
     EXPECT_FALSE(Active(game, "PopupCanvas/HLWPopupGift"));
 }
+
+} // namespace brimvale::testing::event_test

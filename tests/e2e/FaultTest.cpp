@@ -4,6 +4,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::fault_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -56,3 +58,5 @@ TEST(Faults, AFaultInAFrameIsLoggedOnceAndTheGameGoesOn)
     EXPECT_EQ(Occurrences(log, "fault in "), 3u) << log;
     EXPECT_EQ(Occurrences(log, "cannot start"), 0u) << log;
 }
+
+} // namespace brimvale::testing::fault_test

@@ -2,6 +2,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::level_play_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -160,3 +162,5 @@ TEST(LevelPlay, AChestLevelPaysTwoHundredMore)
     EXPECT_EQ(state["coins"], 300);
     EXPECT_EQ(game.Send({{"cmd", "find"}, {"path", "PopupCanvas/WinPopup/Panel/Reward/Amount"}})["text"], "+300");
 }
+
+} // namespace brimvale::testing::level_play_test

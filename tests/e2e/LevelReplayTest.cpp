@@ -14,6 +14,8 @@
 #include "lib/Solver.h"
 #include "lib/TrapTimings.h"
 
+namespace brimvale::testing::level_replay_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::game::level_tool;
 using nlohmann::json;
@@ -179,3 +181,5 @@ INSTANTIATE_TEST_SUITE_P(Listed, LevelReplayTest, ::testing::ValuesIn(ListedLeve
                          });
 
 } // namespace
+
+} // namespace brimvale::testing::level_replay_test

@@ -9,6 +9,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::level_watch_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -88,3 +90,5 @@ TEST(LevelWatch, ASavedLevelIsRebuiltAndJudgedAndABrokenSaveKeepsTheLastGoodOne)
     EXPECT_EQ(WolfPower(State(game)), 1);
     EXPECT_EQ(game.Quit(), 0);
 }
+
+} // namespace brimvale::testing::level_watch_test

@@ -2,6 +2,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::library_tutorial_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -108,3 +110,5 @@ TEST(Tutorial, TheFirstLevelPointsAtTheTowerUntilTheFirstTap)
     EXPECT_FALSE(Find(game, level + "Hand")["exists"]);
     EXPECT_EQ(Find(game, level + "hint")["active"], false);
 }
+
+} // namespace brimvale::testing::library_tutorial_test

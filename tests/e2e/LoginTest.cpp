@@ -4,6 +4,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::login_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -94,3 +96,5 @@ TEST(Login, FromTheRankButtonToTheTopOfTheLeaderboard)
     EXPECT_EQ(Find(again, Rank, "RankText")["text"], "Rank: 1");
     EXPECT_EQ(again.Quit(), 0);
 }
+
+} // namespace brimvale::testing::login_test

@@ -7,6 +7,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::lucky_spin_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -227,3 +229,5 @@ TEST(LuckySpin, AKillWhileTheWheelTurnsOrThePrizeFliesPaysTheDrawOnceAndUsesTheS
         EXPECT_EQ(Find(game, Panel + "Held/CountText")["text"], "1/2");
     }
 }
+
+} // namespace brimvale::testing::lucky_spin_test

@@ -2,6 +2,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::popup_controls_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -160,3 +162,5 @@ TEST(PopupControls, FoundAndClickedByNameUnderARoot)
     EXPECT_EQ(nowhere["error"], "no object at \"Nowhere\"");
     EXPECT_EQ(Find(game, {{"under", "PopupCanvas"}})["ok"], false) << "a name is needed";
 }
+
+} // namespace brimvale::testing::popup_controls_test

@@ -7,6 +7,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::quest_screen_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -220,3 +222,5 @@ TEST(QuestScreen, AnUntouchedToastLeavesByItself)
     Step(game, 0.3);
     EXPECT_FALSE(Toast(game)["exists"]);
 }
+
+} // namespace brimvale::testing::quest_screen_test

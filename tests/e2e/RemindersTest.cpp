@@ -13,6 +13,8 @@
 #include "platform/PrivateSessionBus.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::reminders_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -121,3 +123,5 @@ TEST(Reminders, WithoutANotificationServiceTheScheduleIsKept)
     EXPECT_NE(log.find("org.freedesktop.Notifications", first), std::string::npos) << "the call reached the bus: " << log;
     EXPECT_EQ(DueByChannel(Reminders(game)["scheduled"]).count("daily_quest_repeat"), 1u) << "kept";
 }
+
+} // namespace brimvale::testing::reminders_test

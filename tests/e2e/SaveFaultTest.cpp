@@ -10,6 +10,8 @@
 #include "DriverProcess.h"
 #include "platform/DiskFaults.h"
 
+namespace brimvale::testing::save_fault_test {
+
 using namespace brimvale::testing;
 using brimvale::platform::tests::SmallDisk;
 using nlohmann::json;
@@ -128,3 +130,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       StartFault{"ReadOnlyDataFolder", [](SmallDisk& disk) { return disk.SetReadOnly(true); }}),
     [](const ::testing::TestParamInfo<StartFault>& fault) { return std::string(fault.param.name); });
+
+} // namespace brimvale::testing::save_fault_test

@@ -7,6 +7,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::screens_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -177,3 +179,5 @@ TEST(Screens, TheShopOpensFromTheDockAndFromTheCoinCounter)
         ASSERT_TRUE(Click(game, "PopupCanvas/ShopPopup/Panel/CloseButton")["ok"]);
     }
 }
+
+} // namespace brimvale::testing::screens_test

@@ -7,6 +7,8 @@
 
 #include "DriverProcess.h"
 
+namespace brimvale::testing::services_test {
+
 using namespace brimvale::testing;
 using nlohmann::json;
 
@@ -132,3 +134,5 @@ TEST(Seed, EachLaunchDrawsItsOwnAndLogsIt)
     EXPECT_EQ(seeds.size(), static_cast<std::size_t>(launches));
     EXPECT_EQ(levels.size(), 2u);
 }
+
+} // namespace brimvale::testing::services_test

@@ -7,6 +7,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::skin_screens_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -179,3 +181,5 @@ TEST(SkinScreens, TheGiftCodeTypedInLowerCaseUnlocksItsSkin)
     EXPECT_TRUE(Active(game, HeroScreen + "/Panel/List/Content/SkinRow4/SkinItem14/UsedLabel"));
     EXPECT_EQ(game.Quit(), 0);
 }
+
+} // namespace brimvale::testing::skin_screens_test

@@ -6,6 +6,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::win_loop_lose_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -124,3 +126,5 @@ TEST(WinLoop, ASkipVideoClosedEarlySkipsNothing)
     EXPECT_EQ(state["level"]["result"], "lost");
     EXPECT_EQ(state["popups"], json::array({"LosePopup"}));
 }
+
+} // namespace brimvale::testing::win_loop_lose_test

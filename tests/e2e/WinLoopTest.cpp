@@ -7,6 +7,8 @@
 #include "DriverProcess.h"
 #include "WinLoopSteps.h"
 
+namespace brimvale::testing::win_loop_test {
+
 using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
@@ -318,3 +320,5 @@ TEST(WinLoop, TheAnalyticsFileHoldsWhatThePlaySentInOrder)
     EXPECT_EQ(attribution, (std::vector<std::string>{"lv01aa", "revenue admob_sdk", "r4wv1d", "lv02bb",
                                                      "revenue admob_sdk", "1nt3rc"}));
 }
+
+} // namespace brimvale::testing::win_loop_test
