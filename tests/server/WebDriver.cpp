@@ -61,10 +61,37 @@ WebDriver::WebDriver(const std::filesystem::path& profileFolder, int width, int 
             return;
         }
     }
+    // Asked for any free port, chromedriver now and then fails to bind the IPv4 side of the one it
+    // picked ("bind() failed: Address already in use", "IPv4 port not available. Exiting...")
+    // while a parallel test run opens ports all round it; another start picks another port.
+    std::string output;
+    for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
+        output = StartDriver();
+    }
+    if (port_ == 0) {
+        problem_ = "chromedriver did not start: " + output;
+        return;
+    }
+    // Root needs Chromium's sandbox off; the profile is a folder of the test's own.
+    const json args = {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                       "--no-first-run", "--hide-scrollbars",
+                       "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                       "--user-data-dir=" + profileFolder.string()};
+    const json session = Call("POST", "/session",
+                              {{"capabilities",
+                                {{"alwaysMatch",
+                                  {{"browserName", "chrome"}, {"goog:chromeOptions", {{"binary", Chromium}, {"args", args}}}}}}}});
+    if (!session.contains("sessionId")) {
+        problem_ = "chromium did not start: " + session.dump();
+        return;
+    }
+    session_ = session["sessionId"].get<std::string>();
+}
+
+std::string WebDriver::StartDriver() {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        problem_ = "no pipe for chromedriver's output";
-        return;
+        return "no pipe for chromedriver's output";
     }
     pid_ = fork();
     if (pid_ == 0) {
@@ -89,26 +116,17 @@ WebDriver::WebDriver(const std::filesystem::path& profileFolder, int width, int 
             port_ = std::atoi(output.c_str() + at + Started.size());
         }
     }
+    if (port_ == 0) {
+        // It has exited, or closed its output without starting.
+        close(pipeEnds[0]);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return output;
+    }
     // Kept open to the end: chromedriver writing to a closed pipe would die of SIGPIPE.
     output_ = pipeEnds[0];
-    if (port_ == 0) {
-        problem_ = "chromedriver did not start: " + output;
-        return;
-    }
-    // Root needs Chromium's sandbox off; the profile is a folder of the test's own.
-    const json args = {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                       "--no-first-run", "--hide-scrollbars",
-                       "--window-size=" + std::to_string(width) + "," + std::to_string(height),
-                       "--user-data-dir=" + profileFolder.string()};
-    const json session = Call("POST", "/session",
-                              {{"capabilities",
-                                {{"alwaysMatch",
-                                  {{"browserName", "chrome"}, {"goog:chromeOptions", {{"binary", Chromium}, {"args", args}}}}}}}});
-    if (!session.contains("sessionId")) {
-        problem_ = "chromium did not start: " + session.dump();
-        return;
-    }
-    session_ = session["sessionId"].get<std::string>();
+    return output;
 }
 
 WebDriver::~WebDriver() {

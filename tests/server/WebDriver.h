@@ -34,6 +34,8 @@ public:
     void Screenshot(const std::filesystem::path& file);
 
 private:
+    // One start of chromedriver; sets port_ when it has started, and returns what it wrote.
+    std::string StartDriver();
     nlohmann::json Call(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr);
 
     pid_t pid_ = -1;
