@@ -5,7 +5,6 @@
 
 namespace brimvale::testing::back_key_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

@@ -8,7 +8,6 @@
 
 namespace brimvale::testing::castles_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

@@ -7,7 +7,6 @@
 
 namespace brimvale::testing::daily_quest_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

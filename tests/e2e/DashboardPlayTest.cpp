@@ -7,7 +7,6 @@
 
 namespace brimvale::testing::dashboard_play_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

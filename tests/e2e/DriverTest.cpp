@@ -8,7 +8,6 @@
 
 namespace brimvale::testing::driver_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 TEST(Driver, FreshInstallReadsTheDefaults)

@@ -6,7 +6,6 @@
 
 namespace brimvale::testing::durability_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 TEST(Durability, WritesThatReturnedSurviveAKill)

@@ -4,7 +4,6 @@
 
 namespace brimvale::testing::level_play_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

@@ -16,7 +16,6 @@
 
 namespace brimvale::testing::level_replay_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::game::level_tool;
 using nlohmann::json;
 

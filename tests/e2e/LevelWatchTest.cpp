@@ -11,7 +11,6 @@
 
 namespace brimvale::testing::level_watch_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

@@ -4,7 +4,6 @@
 
 namespace brimvale::testing::library_tutorial_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

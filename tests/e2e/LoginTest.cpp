@@ -6,7 +6,6 @@
 
 namespace brimvale::testing::login_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

@@ -4,7 +4,6 @@
 
 namespace brimvale::testing::popup_controls_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

@@ -9,7 +9,6 @@
 
 namespace brimvale::testing::quest_screen_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

@@ -15,7 +15,6 @@
 
 namespace brimvale::testing::reminders_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 using brimvale::platform::tests::PrivateSessionBus;

@@ -12,7 +12,6 @@
 
 namespace brimvale::testing::save_fault_test {
 
-using namespace brimvale::testing;
 using brimvale::platform::tests::SmallDisk;
 using nlohmann::json;
 using ::testing::HasSubstr;

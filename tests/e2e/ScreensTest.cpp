@@ -9,7 +9,6 @@
 
 namespace brimvale::testing::screens_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

@@ -9,7 +9,6 @@
 
 namespace brimvale::testing::services_test {
 
-using namespace brimvale::testing;
 using nlohmann::json;
 
 namespace {

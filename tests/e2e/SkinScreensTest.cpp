@@ -9,7 +9,6 @@
 
 namespace brimvale::testing::skin_screens_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

@@ -8,7 +8,6 @@
 
 namespace brimvale::testing::win_loop_lose_test {
 
-using namespace brimvale::testing;
 using namespace brimvale::testing::winloop;
 using nlohmann::json;
 

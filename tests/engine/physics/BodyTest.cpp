@@ -134,8 +134,7 @@ TEST_F(BodyTest, SwitchedOffBodyStandsStillAndFeelsNoForce)
 }
 
 // Box2D's continuous collision runs only in steps where a body could cross a surface, so a ball
-// thrown at a thin floor or a line must still land on it at any speed, and one that walks on it
-// slowly must stay on it.
+// thrown at a thin floor or a line must land on it at any speed, slow or fast.
 TEST_F(BodyTest, AFastBodyLandsOnAThinFloorOrALineAndDoesNotPassThrough)
 {
     struct Case {
